@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace pemo::picture {
+
+// A saved program is a small bitmap: pixel (k, 1) holds line k's code as the
+// colour R + 256·G, pixel (41, 1) holds the size code as RGB(code, 0, 0).
+inline constexpr int LineCount = 40;
+inline constexpr int DataRow = 1;
+inline constexpr int SizePixelX = 41;
+
+// The colour value R + 256·G + 65536·B of pixel (x, y); -1 for a point outside.
+qint64 colourValue(const QImage& image, int x, int y);
+
+// The colour whose value is `code` (blue 0).
+inline QRgb colourOf(int code)
+{
+    return qRgb(code % 256, code / 256, 0);
+}
+
+struct DecodedProgram
+{
+    std::array<QString, LineCount> lines; // lines[k - 1] is line k
+    QString sizeCode;
+};
+
+// The decimal texts of pixels (1, 1) .. (40, 1) and (41, 1).
+DecodedProgram decode(const QImage& image);
+
+struct LoadResult
+{
+    QImage image;
+    QString error; // empty when the picture was read
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Reads the picture at a real file path, the format decided from the content
+// (program files have no extension). A bitmap whose header promises more
+// pixel data than the file holds is refused, not decoded into garbage.
+LoadResult loadPicture(const QString& filePath);
+
+// Writes `image` as a 24-bit bitmap at `filePath` through a temporary file
+// that replaces the old one only once it is complete. Returns an error text,
+// empty on success.
+QString savePicture(const QImage& image, const QString& filePath);
+
+} // namespace pemo::picture

@@ -1,0 +1,173 @@
+#include "platform/Scheduler.h"
+#include "platform/Timer.h"
+#include "platform/Windows.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace pemo;
+using namespace pemo::platform;
+using pemo::test::TestEnvironment;
+
+namespace {
+
+void advance(int ms)
+{
+    TestEnvironment::get().advance(ms);
+}
+
+} // namespace
+
+TEST(Scheduler, FiresAtTheIntervalAndAgainEveryInterval)
+{
+    QObject owner;
+    Timer timer(&owner);
+    std::vector<Micros> fired;
+    timer.setHandler([&] { fired.push_back(Scheduler::instance().now()); });
+    const Micros start = Scheduler::instance().now();
+    timer.setInterval(1000);
+    advance(999);
+    EXPECT_TRUE(fired.empty());
+    advance(1);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0] - start, 1000000);
+    advance(2000);
+    EXPECT_EQ(fired.size(), 3u);
+    timer.setInterval(0);
+    advance(5000);
+    EXPECT_EQ(fired.size(), 3u);
+}
+
+TEST(Scheduler, SettingAnIntervalAgainRestartsTheCount)
+{
+    QObject owner;
+    Timer timer(&owner);
+    int runs = 0;
+    timer.setHandler([&] {
+        ++runs;
+        timer.setInterval(0);
+    });
+    timer.setInterval(1000);
+    advance(600);
+    timer.setInterval(1000); // the same value: counted afresh from now
+    advance(600);
+    EXPECT_EQ(runs, 0);
+    advance(400);
+    EXPECT_EQ(runs, 1);
+
+    timer.setInterval(1);
+    timer.setInterval(1); // armed twice before it fires: one run
+    advance(10);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(Scheduler, SimultaneousTimersFireInTheOrderTheyWereArmed)
+{
+    QObject owner;
+    std::vector<int> order;
+    std::vector<std::unique_ptr<Timer>> timers;
+    for (int i = 0; i < 5; ++i) {
+        timers.push_back(std::make_unique<Timer>(&owner));
+        timers.back()->setHandler([&, i] {
+            order.push_back(i);
+            timers[i]->setInterval(0);
+        });
+    }
+    for (int i : {3, 1, 4, 0, 2})
+        timers[i]->setInterval(1);
+    advance(1);
+    EXPECT_EQ(order, (std::vector<int>{3, 1, 4, 0, 2}));
+
+    // Due time comes first: a later-armed timer due sooner fires first.
+    order.clear();
+    timers[0]->setInterval(5);
+    timers[1]->setInterval(2);
+    advance(10);
+    EXPECT_EQ(order, (std::vector<int>{1, 0}));
+}
+
+TEST(Scheduler, ATimerArmedFromAHandlerRunsAtALaterTickNotInsideIt)
+{
+    QObject owner;
+    Timer first(&owner), second(&owner);
+    std::vector<std::pair<int, Micros>> runs;
+    first.setHandler([&] {
+        runs.push_back({1, Scheduler::instance().now()});
+        second.setInterval(1);
+        first.setInterval(0);
+    });
+    second.setHandler([&] {
+        runs.push_back({2, Scheduler::instance().now()});
+        second.setInterval(0);
+    });
+    first.setInterval(1);
+    advance(1);
+    ASSERT_EQ(runs.size(), 1u);
+    advance(1);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].second - runs[0].second, 1000);
+}
+
+TEST(Scheduler, TimersGoOnFiringInsideAHandlerThatWaitsOnTheUser)
+{
+    // A handler that opens a modal notice: the clock moves on behind it, and
+    // the other timers fire, but the waiting handler's own timer does not.
+    QObject owner;
+    Timer waiting(&owner), other(&owner);
+    int waitingRuns = 0, otherRuns = 0;
+    waiting.setHandler([&] {
+        ++waitingRuns;
+        advance(50); // the user takes 50 ms to answer
+    });
+    other.setHandler([&] { ++otherRuns; });
+    waiting.setInterval(1);
+    other.setInterval(10);
+    advance(1);
+    EXPECT_EQ(waitingRuns, 1);
+    EXPECT_EQ(otherRuns, 5);
+}
+
+TEST(Scheduler, ClosingAWindowEndsItsTimersAtOnce)
+{
+    auto* window = new QWidget;
+    endWithClose(window);
+    Timer* timer = new Timer(window, QStringLiteral("Timer1"), 1);
+    Timer* other = new Timer(window, QStringLiteral("Timer2"), 1000);
+    int runs = 0;
+    timer->setHandler([&] { ++runs; });
+    other->setHandler([&] { ++runs; });
+    window->close();
+    EXPECT_TRUE(isClosed(window));
+    advance(2000);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Scheduler::instance().armedCount(), 0);
+}
+
+TEST(Scheduler, AHandlerMayDestroyItsOwnTimer)
+{
+    auto* owner = new QObject;
+    Timer* timer = new Timer(owner, {}, 1);
+    Timer survivor(nullptr, {}, 2);
+    int survivorRuns = 0;
+    survivor.setHandler([&] {
+        ++survivorRuns;
+        survivor.setInterval(0);
+    });
+    timer->setHandler([&] { delete owner; });
+    advance(5);
+    EXPECT_EQ(survivorRuns, 1);
+    EXPECT_EQ(Scheduler::instance().armedCount(), 0);
+}
+
+TEST(Scheduler, WithNothingArmedThereIsNothingDue)
+{
+    EXPECT_FALSE(Scheduler::instance().nextDue().has_value());
+    QObject owner;
+    Timer timer(&owner, {}, 1000);
+    EXPECT_TRUE(Scheduler::instance().nextDue().has_value());
+    Scheduler::instance().disarmAll();
+    EXPECT_EQ(timer.interval(), 0);
+    EXPECT_FALSE(Scheduler::instance().nextDue().has_value());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace pemo::test {
+
+// What every test process gets: a QApplication on the offscreen platform, a
+// virtual clock driving every timer, a private drive c: folder, and the
+// notices, beeps and process ends recorded instead of shown, heard or done.
+class TestEnvironment
+{
+public:
+    static TestEnvironment& get();
+
+    platform::VirtualClock& clock() { return m_clock; }
+    void advance(int ms) { m_clock.advance(ms); }
+
+    // Drive c: of this test: a fresh empty folder for every test.
+    QString driveC() const;
+    QString driveCFile(const QString& name) const;
+
+    QStringList notices;
+    int beeps = 0;
+    QList<int> processEnds;
+
+    // Called by the listener before every test: fresh folder, empty records,
+    // every window of the last test closed and destroyed, no timer armed.
+    void reset();
+
+    // Lets the notice handler answer with an action, run while the notice is
+    // "open" (for example advancing the clock behind it).
+    std::function<void(const QString&)> whileNoticeOpen;
+
+private:
+    TestEnvironment();
+    platform::VirtualClock m_clock;
+    std::unique_ptr<QTemporaryDir> m_drive;
+};
+
+// Closes and destroys every top-level window (deferred deletes included).
+void closeAllWindows();
+
+} // namespace pemo::test

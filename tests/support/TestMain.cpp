@@ -1,0 +1,26 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResetBetweenTests final : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo&) override { pemo::test::TestEnvironment::get().reset(); }
+    void OnTestEnd(const testing::TestInfo&) override { pemo::test::closeAllWindows(); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    testing::InitGoogleTest(&argc, argv);
+    pemo::test::TestEnvironment::get();
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
+    return RUN_ALL_TESTS();
+}
