@@ -1,0 +1,3 @@
+list(APPEND EDITOR_SOURCES
+  EditorWindow.h EditorWindow.cpp
+)
