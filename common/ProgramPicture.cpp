@@ -88,7 +88,7 @@ LoadResult loadPicture(const QString& filePath)
 {
     QFile file(filePath);
     if (!file.exists())
-        return {{}, QStringLiteral("there is no file")};
+        return {{}, QStringLiteral("there is no file"), true};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
     const QByteArray data = file.readAll();

@@ -33,7 +33,8 @@ DecodedProgram decode(const QImage& image);
 struct LoadResult
 {
     QImage image;
-    QString error; // empty when the picture was read
+    QString error;        // empty when the picture was read
+    bool missing = false; // there was no file at all
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -1,0 +1,241 @@
+#include "execution/ExecutionWindow.h"
+
+#include "execution/LineStep.h"
+#include "execution/PictureDisplay.h"
+#include "platform/FormSlot.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+
+#include <QPainter>
+
+namespace pemo::execution {
+
+using platform::pxRect;
+
+namespace {
+
+platform::FormSlot<ExecutionWindow>& editorSlot()
+{
+    static platform::FormSlot<ExecutionWindow> slot;
+    return slot;
+}
+
+QString name(const char* kind, int number)
+{
+    return QLatin1String(kind) + QString::number(number);
+}
+
+// Where the line box of line k stands, in twips: two columns, lines 1, 2,
+// 21 and 22 a little apart at the top.
+QPoint lineBoxPlace(int k)
+{
+    if (k <= 2)
+        return {3600, 7080 + 240 * (k - 1)};
+    if (k <= 20)
+        return {3480, 7200 + 240 * (k - 3)};
+    if (k <= 22)
+        return {5880, 7080 + 240 * (k - 21)};
+    return {5760, 7200 + 240 * (k - 23)};
+}
+
+int lineLabelLeft(int k)
+{
+    if (k <= 2)
+        return 3480;
+    if (k <= 9)
+        return 3360;
+    if (k <= 20)
+        return 3240;
+    if (k <= 22)
+        return 5640;
+    return 5520;
+}
+
+constexpr int BackgroundPictureWidth = 44;
+constexpr int BackgroundPictureHeight = 45;
+
+} // namespace
+
+ExecutionWindow::ExecutionWindow(Variant variant) : m_variant(variant)
+{
+    const bool runner = variant == Variant::Runner;
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(runner ? QString() : QStringLiteral("pemo2,0   プログラム実行画面"));
+    platform::makeFixedWindow(this);
+    if (runner)
+        platform::placeFixedWindow(this, 3885, 2340, 7785, 7740);
+    else
+        platform::placeFixedWindow(this, 3885, 2340, 10545, 9810);
+    if (!runner) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, platform::titleBarTextColour());
+        setPalette(colours);
+        setAutoFillBackground(true);
+    }
+    platform::endWithClose(this);
+
+    buildControls();
+    buildTimers();
+    if (runner)
+        buildRunnerControls();
+    setTabOrder();
+    m_lines[39]->setFocus();
+}
+
+ExecutionWindow::~ExecutionWindow() = default;
+
+ExecutionWindow* ExecutionWindow::editorWindow()
+{
+    return editorSlot().get();
+}
+
+ExecutionWindow* ExecutionWindow::showEditorWindow()
+{
+    return editorSlot().show(Variant::Editor);
+}
+
+void ExecutionWindow::closeEditorWindow()
+{
+    editorSlot().close();
+}
+
+bool ExecutionWindow::firstPictureProblem(const QString& systemPath)
+{
+    if (m_toldPictures.contains(systemPath))
+        return false;
+    m_toldPictures.insert(systemPath);
+    return true;
+}
+
+void ExecutionWindow::buildControls()
+{
+    const bool runner = m_variant == Variant::Runner;
+
+    // Layering from the bottom: the display label, the picture above it, the
+    // jump buttons above both, so a large picture never hides a button.
+    m_displayLabel = new QLabel(this);
+    m_displayLabel->setObjectName(QStringLiteral("Label41"));
+    m_displayLabel->setGeometry(pxRect(1440, 240, 5895, 1215));
+    QFont big = m_displayLabel->font();
+    big.setPixelSize(72);
+    big.setBold(true);
+    m_displayLabel->setFont(big);
+    m_displayLabel->setAlignment(Qt::AlignCenter);
+    if (!runner) {
+        QPalette colours = m_displayLabel->palette();
+        colours.setColor(QPalette::Window, platform::titleBarTextColour());
+        m_displayLabel->setPalette(colours);
+        m_displayLabel->setAutoFillBackground(true);
+    }
+
+    m_pictureDisplay = new PictureDisplay(this);
+    m_pictureDisplay->setGeometry(pxRect(0, 0, 735, 135));
+    m_pictureDisplay->setBackColour(platform::titleBarTextColour());
+    m_pictureDisplay->setVisible(runner);
+
+    buildJumpButtons();
+    buildLineStore();
+}
+
+void ExecutionWindow::buildJumpButtons()
+{
+    for (int k = 1; k <= 40; ++k) {
+        const int row = (k - 1) / 10;
+        const int column = (k - 1) % 10;
+        auto* button = new QPushButton(QString::number(k), this);
+        button->setObjectName(name("Command", k));
+        button->setGeometry(pxRect(1440 + 600 * column, 2760 + 360 * row, 615, 375));
+        button->setVisible(false);
+        button->setAutoDefault(false);
+        // JumpToLine k: line k runs at the next tick; nothing else changes.
+        connect(button, &QPushButton::clicked, this, [this, k] { lineTimer(k)->setInterval(1); });
+        m_jumpButtons[k - 1] = button;
+    }
+}
+
+void ExecutionWindow::buildLineStore()
+{
+    for (int k = 1; k <= 40; ++k) {
+        // Only the boxes and labels of lines 20 and 40 are not hidden; they lie
+        // below the client area and show only in a tall maximised window.
+        const bool shown = k == 20 || k == 40;
+        const QPoint place = lineBoxPlace(k);
+        auto* box = new QLineEdit(QStringLiteral("0"), this);
+        box->setObjectName(name("Text", k));
+        box->setGeometry(pxRect(place.x(), place.y(), 1575, 270));
+        box->setVisible(shown);
+        m_lines[k - 1] = box;
+
+        auto* label = new QLabel(QString::number(k), this);
+        label->setObjectName(name("Label", k));
+        label->setGeometry(pxRect(lineLabelLeft(k), place.y(), k <= 9 ? 135 : 255, 255));
+        label->setVisible(shown);
+        m_lineLabels[k - 1] = label;
+    }
+    for (int j = 1; j <= 20; ++j) {
+        auto* box = new QLineEdit(QStringLiteral("c:\\%1.bmp").arg(j), this);
+        box->setObjectName(name("Text", 40 + j));
+        box->setVisible(false);
+        m_paths[j - 1] = box;
+    }
+    m_sizeField = new QLineEdit(QStringLiteral("16"), this);
+    m_sizeField->setObjectName(QStringLiteral("Text61"));
+    m_sizeField->setGeometry(pxRect(480, 1920, 855, 375));
+    m_sizeField->setVisible(false);
+}
+
+void ExecutionWindow::buildTimers()
+{
+    for (int k = 1; k <= 40; ++k) {
+        // In the editor line 1 is armed by the design, so it runs at the first
+        // tick after the window has been created and filled.
+        const int design = k == 1 && m_variant == Variant::Editor ? 1 : 0;
+        auto* timer = new platform::Timer(this, name("Timer", k), design);
+        timer->setHandler([this, k] { LineExecuteStep::run(*this, k); });
+        m_lineTimers[k - 1] = timer;
+    }
+}
+
+void ExecutionWindow::buildRunnerControls()
+{
+    m_startTimer = new platform::Timer(this, QStringLiteral("Timer41"), 1);
+    m_loadPathBox = new QLineEdit(QStringLiteral("c:\\pemo"), this);
+    m_loadPathBox->setObjectName(QStringLiteral("Text62"));
+    m_loadPathBox->setGeometry(pxRect(7920, 6480, 1215, 270));
+    m_loadPathBox->setVisible(false);
+    m_startPathBox = new QLineEdit(QStringLiteral("c:\\pemo"), this);
+    m_startPathBox->setObjectName(QStringLiteral("Text63"));
+    m_startPathBox->setGeometry(pxRect(120, 3000, 735, 270));
+    m_startPathBox->setVisible(false);
+}
+
+void ExecutionWindow::setTabOrder()
+{
+    // Lines 40 down to 1, the jump buttons 1 to 40, the display label, the
+    // path boxes, the size field, the picture display. Hidden controls and
+    // labels take no focus, so what counts is line 40, line 20, the visible
+    // buttons and the picture while it shows.
+    QList<QWidget*> order;
+    for (int k = 40; k >= 1; --k)
+        order << m_lines[k - 1];
+    for (QPushButton* button : m_jumpButtons)
+        order << button;
+    for (QLineEdit* path : m_paths)
+        order << path;
+    order << m_sizeField << m_pictureDisplay;
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ExecutionWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_variant == Variant::Editor) {
+        // The window's background picture: plain white, 44 x 45 pixels.
+        QPainter painter(this);
+        painter.fillRect(0, 0, BackgroundPictureWidth, BackgroundPictureHeight, Qt::white);
+    }
+}
+
+} // namespace pemo::execution

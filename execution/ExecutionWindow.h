@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QWidget>
+#include <array>
+
+namespace pemo::platform {
+class Timer;
+}
+
+namespace pemo::execution {
+
+class PictureDisplay;
+
+// The two programs build the same window; the runner's differs in its design
+// (caption, colours, size, three controls more) and in that its end
+// instruction ends the whole process.
+enum class Variant
+{
+    Editor,
+    Runner,
+};
+
+// Form5: the window in which a program runs. Everything a run needs lives in
+// its controls: the 40 lines, the picture paths, the size field, the display
+// label, the picture display, the 40 jump buttons and the 40 line timers.
+// Closing the window ends the run.
+class ExecutionWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ExecutionWindow(Variant variant = Variant::Editor);
+    ~ExecutionWindow() override;
+
+    // The editor's one execution window, or nullptr when none is open.
+    static ExecutionWindow* editorWindow();
+    // Shows the editor's execution window: created in its design state when
+    // none is open (line 1 then runs at the first tick), otherwise brought to
+    // the front with every timer as it is.
+    static ExecutionWindow* showEditorWindow();
+    // Closes the editor's execution window if one is open.
+    static void closeEditorWindow();
+
+    Variant variant() const { return m_variant; }
+
+    QLineEdit* lineBox(int line) const { return m_lines.at(line - 1); }        // Text1..Text40
+    QLineEdit* picturePathBox(int picture) const { return m_paths.at(picture - 1); } // Text41..60
+    QLineEdit* sizeField() const { return m_sizeField; }                        // Text61
+    QLabel* displayLabel() const { return m_displayLabel; }                     // Label41
+    PictureDisplay* pictureDisplay() const { return m_pictureDisplay; }         // Picture1
+    QPushButton* jumpButton(int line) const { return m_jumpButtons.at(line - 1); } // Command1..40
+    platform::Timer* lineTimer(int line) const { return m_lineTimers.at(line - 1); } // Timer1..40
+
+    // The runner's three controls more; nullptr in the editor's window.
+    platform::Timer* startTimer() const { return m_startTimer; } // Timer41
+    QLineEdit* loadPathBox() const { return m_loadPathBox; }      // Text62
+    QLineEdit* startPathBox() const { return m_startPathBox; }    // Text63
+
+    // True the first time in this run that a picture at `systemPath` could not
+    // be shown, so the user is told once per run and path.
+    bool firstPictureProblem(const QString& systemPath);
+
+    // The number of the line after `line`: line 1 follows line 40.
+    static int nextLine(int line) { return line == 40 ? 1 : line + 1; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildControls();
+    void buildLineStore();
+    void buildJumpButtons();
+    void buildTimers();
+    void buildRunnerControls();
+    void setTabOrder();
+
+    Variant m_variant;
+    std::array<QLineEdit*, 40> m_lines{};
+    std::array<QLineEdit*, 20> m_paths{};
+    std::array<QLabel*, 40> m_lineLabels{};
+    std::array<QPushButton*, 40> m_jumpButtons{};
+    std::array<platform::Timer*, 40> m_lineTimers{};
+    QLineEdit* m_sizeField = nullptr;
+    QLabel* m_displayLabel = nullptr;
+    PictureDisplay* m_pictureDisplay = nullptr;
+    platform::Timer* m_startTimer = nullptr;
+    QLineEdit* m_loadPathBox = nullptr;
+    QLineEdit* m_startPathBox = nullptr;
+    QSet<QString> m_toldPictures;
+};
+
+} // namespace pemo::execution

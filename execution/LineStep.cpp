@@ -1,0 +1,66 @@
+#include "execution/LineStep.h"
+
+#include "common/Numbers.h"
+#include "common/SizeCode.h"
+#include "execution/ExecutionWindow.h"
+#include "execution/Instructions.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+
+namespace pemo::execution {
+
+void LineExecuteStep::run(ExecutionWindow& window, int line)
+{
+    if (line == 1)
+        SizePrologue::run(window);
+
+    const QString text = window.lineBox(line)->text();
+    const std::optional<double> value = readNumber(text);
+    if (value) {
+        if (const CodeRow* row = findCode(*value)) {
+            if (perform(*row, window, line) == Outcome::WindowClosed)
+                return;
+        }
+        if (*value > ContinueThreshold)
+            window.lineTimer(ExecutionWindow::nextLine(line))->setInterval(1);
+    }
+    window.lineTimer(line)->setInterval(0);
+}
+
+namespace {
+
+void setOuterSize(ExecutionWindow& window, SizeCode code)
+{
+    if (window.isMaximized())
+        return;
+    const OuterSizeTwips outer = outerSizeOf(code);
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    // Height first, then width, as the window's size is set in two steps.
+    window.setFixedHeight(platform::px(outer.height) - frame.height());
+    window.setFixedWidth(platform::px(outer.width) - frame.width());
+}
+
+void maximise(ExecutionWindow& window)
+{
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+} // namespace
+
+void SizePrologue::run(ExecutionWindow& window)
+{
+    const std::optional<double> value = readNumber(window.sizeField()->text());
+    if (!value)
+        return;
+    const std::optional<SizeCode> code = sizeCodeFor(*value);
+    if (!code)
+        return;
+    if (*code == SizeCode::Maximised)
+        maximise(window);
+    else
+        setOuterSize(window, *code);
+}
+
+} // namespace pemo::execution
