@@ -1,0 +1,3 @@
+list(APPEND STARTUP_HELP_SOURCES
+  EditorHooks.cpp
+)
