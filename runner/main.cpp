@@ -1,0 +1,23 @@
+// pemorun: runs the program saved at "c:\pemo" without the editor.
+
+#include "execution/ExecutionWindow.h"
+#include "runner/RunnerLoader.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pemorun"));
+
+    using pemo::execution::ExecutionWindow;
+    using pemo::runner::RunnerLoader;
+
+    // The window is the runner's start-up object; closing it ends the runner.
+    auto* window = new ExecutionWindow(pemo::execution::Variant::Runner);
+    if (!RunnerLoader::loadStep(*window))
+        return RunnerLoader::UnreadableProgram;
+    RunnerLoader::attachStartStep(*window);
+    window->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,178 @@
+#include "runner/RunnerLoader.h"
+
+#include "common/ProgramPicture.h"
+#include "execution/ExecutionWindow.h"
+#include "execution/PictureDisplay.h"
+#include "platform/ProcessEnd.h"
+#include "platform/Scheduler.h"
+#include "platform/Timer.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace pemo;
+using execution::ExecutionWindow;
+using execution::Variant;
+using runner::RunnerLoader;
+using test::TestEnvironment;
+
+namespace {
+
+QImage canvas(int width = 45, int height = 5, QColor fill = Qt::black)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+void putProgram(const QImage& image)
+{
+    ASSERT_EQ(picture::savePicture(image, TestEnvironment::get().driveCFile("pemo")), QString());
+}
+
+// A program of codes on lines 1.. and a size code, as the editor saves it.
+QImage program(std::initializer_list<int> codes, int size)
+{
+    QImage image = canvas();
+    int k = 1;
+    for (int code : codes)
+        image.setPixel(k++, 1, picture::colourOf(code));
+    image.setPixel(41, 1, qRgb(size, 0, 0));
+    return image;
+}
+
+class Runner : public testing::Test
+{
+protected:
+    ExecutionWindow* make()
+    {
+        m_window = new ExecutionWindow(Variant::Runner);
+        return m_window;
+    }
+    ExecutionWindow* m_window = nullptr;
+    TestEnvironment& env = TestEnvironment::get();
+};
+
+} // namespace
+
+TEST_F(Runner, LoadsTheProgramThenStartsLine1AtTheFirstTickOfItsTimer)
+{
+    putProgram(program({74, 33, 41, 49}, 8));
+    ExecutionWindow* w = make();
+    ASSERT_TRUE(RunnerLoader::loadStep(*w));
+    EXPECT_EQ(w->lineBox(1)->text(), "74");
+    EXPECT_EQ(w->lineBox(4)->text(), "49");
+    EXPECT_EQ(w->lineBox(5)->text(), "0");
+    EXPECT_EQ(w->sizeField()->text(), "8");
+    EXPECT_EQ(w->pictureDisplay()->size(), QSize(45, 5)) << "the picture shows at the corner";
+    EXPECT_EQ(w->pictureDisplay()->backColour(), QColor(Qt::black));
+    EXPECT_EQ(w->lineTimer(1)->interval(), 0);
+
+    RunnerLoader::attachStartStep(*w);
+    env.advance(1);
+    EXPECT_EQ(w->startTimer()->interval(), 0) << "the start timer fires once";
+    EXPECT_EQ(w->lineTimer(1)->interval(), 1);
+    EXPECT_EQ(w->displayLabel()->text(), QString()) << "line 1 runs at the next tick";
+    env.advance(1);
+    EXPECT_EQ(w->displayLabel()->text(), "1");
+    EXPECT_EQ(w->frameGeometry().size(), QSize(500, 300)) << "size 8: 7500 x 4500 twips";
+    env.advance(1);
+    EXPECT_EQ(w->lineTimer(3)->interval(), 1000);
+    env.advance(1000);
+    EXPECT_EQ(env.beeps, 1);
+    EXPECT_THROW(env.advance(1), platform::ProcessEnded);
+    EXPECT_EQ(env.processEnds, QList<int>{0});
+}
+
+TEST_F(Runner, TheSecondReadWins)
+{
+    putProgram(program({41}, 16));
+    ExecutionWindow* w = make();
+    ASSERT_TRUE(RunnerLoader::loadStep(*w));
+    EXPECT_EQ(w->lineBox(1)->text(), "41");
+    putProgram(program({82, 8}, 24)); // the file changes between the two reads
+    RunnerLoader::attachStartStep(*w);
+    env.advance(1);
+    EXPECT_EQ(w->lineBox(1)->text(), "82");
+    EXPECT_EQ(w->lineBox(2)->text(), "8");
+    EXPECT_EQ(w->sizeField()->text(), "24");
+    env.advance(1);
+    EXPECT_EQ(w->displayLabel()->text(), "2");
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    env.advance(10000);
+    EXPECT_EQ(w->startTimer()->interval(), 0);
+    EXPECT_EQ(env.beeps, 0);
+}
+
+TEST_F(Runner, DecodesWhatEverPixelsThePictureHolds)
+{
+    const struct
+    {
+        const char* what;
+        QImage image;
+        QString line1, line40, size;
+    } cases[] = {
+        {"black", canvas(), "0", "0", "0"},
+        {"white", canvas(45, 5, Qt::white), "16777215", "16777215", "16777215"},
+        {"a blue part", canvas(45, 5, QColor(8, 0, 1)), "65544", "65544", "65544"},
+        {"41 pixels wide", canvas(41, 2), "0", "0", "-1"},
+        {"one pixel high", canvas(45, 1), "-1", "-1", "-1"},
+        {"one pixel wide", canvas(1, 5), "-1", "-1", "-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        putProgram(c.image);
+        ExecutionWindow* w = make();
+        ASSERT_TRUE(RunnerLoader::loadStep(*w));
+        EXPECT_EQ(w->lineBox(1)->text(), c.line1);
+        EXPECT_EQ(w->lineBox(40)->text(), c.line40);
+        EXPECT_EQ(w->sizeField()->text(), c.size);
+        delete w;
+    }
+}
+
+TEST_F(Runner, AProgramOfNoCodesHaltsAtLine1AndKeepsTheDesignSize)
+{
+    putProgram(canvas(1, 1));
+    ExecutionWindow* w = make();
+    ASSERT_TRUE(RunnerLoader::loadStep(*w));
+    RunnerLoader::attachStartStep(*w);
+    const QSize design = w->frameGeometry().size();
+    env.advance(2);
+    EXPECT_EQ(w->frameGeometry().size(), design);
+    EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0) << "halted: nothing armed";
+    EXPECT_TRUE(env.processEnds.isEmpty()) << "a halted run ends neither window nor runner";
+}
+
+TEST_F(Runner, AMissingOrUnreadableProgramIsToldAndRunsNoLine)
+{
+    ExecutionWindow* w = make();
+    EXPECT_FALSE(RunnerLoader::loadStep(*w));
+    ASSERT_EQ(env.notices.size(), 1);
+    EXPECT_TRUE(env.notices[0].contains("c:\\pemo"));
+    EXPECT_TRUE(env.notices[0].contains(env.driveCFile("pemo")));
+    EXPECT_EQ(w->lineBox(1)->text(), "0");
+
+    QFile damaged(env.driveCFile("pemo"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM\x10\x00");
+    damaged.close();
+    EXPECT_FALSE(RunnerLoader::loadStep(*w));
+    EXPECT_EQ(env.notices.size(), 2);
+}
+
+TEST_F(Runner, AProgramGoneBeforeTheSecondReadEndsTheRunner)
+{
+    putProgram(program({41}, 16));
+    ExecutionWindow* w = make();
+    ASSERT_TRUE(RunnerLoader::loadStep(*w));
+    QFile::remove(env.driveCFile("pemo"));
+    RunnerLoader::attachStartStep(*w);
+    EXPECT_THROW(env.advance(1), platform::ProcessEnded);
+    EXPECT_EQ(env.processEnds, QList<int>{RunnerLoader::UnreadableProgram});
+    EXPECT_EQ(env.notices.size(), 1);
+    env.advance(100);
+    EXPECT_EQ(env.beeps, 0) << "no line ran";
+}

@@ -1,0 +1,113 @@
+// Runs the real pemorun on a real display.
+
+#include "common/ProgramPicture.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace pemo;
+
+namespace {
+
+QImage programOf(std::initializer_list<int> codes)
+{
+    QImage image(45, 5, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    int k = 1;
+    for (int code : codes)
+        image.setPixel(k++, 1, picture::colourOf(code));
+    image.setPixel(41, 1, qRgb(16, 0, 0));
+    return image;
+}
+
+class RunnerProcess : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_drive.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PEMO_DRIVE_C", m_drive.path());
+        m_runner.setProcessEnvironment(environment);
+        m_runner.setProgram(QStringLiteral(PEMORUN));
+    }
+    void TearDown() override
+    {
+        if (m_runner.state() != QProcess::NotRunning) {
+            m_runner.kill();
+            m_runner.waitForFinished();
+        }
+    }
+
+    // The visible windows of the running runner, by title.
+    QStringList windowTitles()
+    {
+        QStringList titles;
+        const QString ids = xdotool({"search", "--onlyvisible", "--pid",
+                                     QString::number(m_runner.processId())});
+        for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
+            titles << xdotool({"getwindowname", id}).trimmed();
+        return titles;
+    }
+
+    static QString xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.start("xdotool", arguments);
+        tool.waitForFinished();
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+
+    // Waits (real time, bounded) until the runner shows a window titled `title`.
+    bool waitForWindow(const QString& title, int ms = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms && m_runner.state() == QProcess::Running) {
+            if (windowTitles().contains(title))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+    QTemporaryDir m_drive;
+    QProcess m_runner;
+};
+
+} // namespace
+
+TEST_F(RunnerProcess, AProgramThatEndsAfterAWaitExitsWithStatus0)
+{
+    // Show "1", wait a second, end.
+    ASSERT_EQ(picture::savePicture(programOf({74, 33, 49}), m_drive.filePath("pemo")), QString());
+    m_runner.start();
+    ASSERT_TRUE(m_runner.waitForStarted());
+    EXPECT_FALSE(m_runner.waitForFinished(300)) << "it waits its second before it ends";
+    ASSERT_TRUE(m_runner.waitForFinished(10000));
+    EXPECT_EQ(m_runner.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_runner.exitCode(), 0);
+    EXPECT_FALSE(m_runner.readAllStandardError().contains("pemorun:")) << "nothing to report";
+}
+
+TEST_F(RunnerProcess, AMissingProgramIsToldAndEndsWithoutItsWindow)
+{
+    m_runner.start();
+    ASSERT_TRUE(m_runner.waitForStarted());
+    ASSERT_TRUE(waitForWindow(QStringLiteral("velquarro pemo2.0"))) << "the notice shows";
+    EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("velquarro pemo2.0")})
+        << "and nothing else: the runner's window is never shown";
+    const QString notice = xdotool({"search", "--onlyvisible", "--pid",
+                                    QString::number(m_runner.processId())})
+                               .trimmed();
+    xdotool({"windowactivate", "--sync", notice});
+    xdotool({"key", "--window", notice, "Return"});
+    ASSERT_TRUE(m_runner.waitForFinished(10000));
+    EXPECT_EQ(m_runner.exitCode(), 1);
+    const QString error = QString::fromUtf8(m_runner.readAllStandardError());
+    EXPECT_TRUE(error.contains("c:\\pemo")) << error.toStdString();
+    EXPECT_TRUE(error.contains(m_drive.filePath("pemo"))) << error.toStdString();
+}
