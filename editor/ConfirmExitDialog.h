@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace pemo::editor {
+
+// Form4, the exit question. "はい" ends the whole program at once, every window
+// with it; "いいえ" only closes the dialog.
+class ConfirmExitDialog final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ConfirmExitDialog();
+
+    static ConfirmExitDialog* showDialog();
+    static ConfirmExitDialog* current();
+
+    QPushButton* yesButton() const { return m_yes; } // Command1
+    QPushButton* noButton() const { return m_no; }   // Command2
+
+private:
+    QPushButton* m_yes = nullptr;
+    QPushButton* m_no = nullptr;
+};
+
+} // namespace pemo::editor

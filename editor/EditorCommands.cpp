@@ -1,0 +1,65 @@
+#include "editor/EditorCommands.h"
+
+#include "editor/ConfirmExitDialog.h"
+#include "editor/ConfirmNewDialog.h"
+#include "editor/ConfirmOpenDialog.h"
+#include "editor/EditorHooks.h"
+#include "editor/EditorWindow.h"
+#include "editor/WindowSizeDialog.h"
+#include "execution/ExecutionWindow.h"
+#include "platform/Beep.h"
+
+#include <QLineEdit>
+
+namespace pemo::editor {
+
+void EditorCommands::newCommand()
+{
+    ConfirmNewDialog::showDialog();
+}
+
+void EditorCommands::saveCommand(EditorWindow& window, int slot)
+{
+    window.fileRequests().save(slot);
+}
+
+void EditorCommands::openCommand(int slot)
+{
+    ConfirmOpenDialog::showForSlot(QString::number(slot));
+}
+
+void EditorCommands::exitCommand()
+{
+    ConfirmExitDialog::showDialog();
+}
+
+void EditorCommands::runCommand(EditorWindow& window)
+{
+    execution::ExecutionWindow* run = execution::ExecutionWindow::showEditorWindow();
+    for (int k = 1; k <= 40; ++k)
+        run->lineBox(k)->setText(window.lineField(k)->text());
+    run->sizeField()->setText(window.sizeCode()->text());
+}
+
+void EditorCommands::stopCommand()
+{
+    execution::ExecutionWindow::closeEditorWindow();
+}
+
+void EditorCommands::windowSizeCommand()
+{
+    WindowSizeDialog::showDialog();
+}
+
+void EditorCommands::versionCommand()
+{
+    showVersionWindow();
+}
+
+void EditorCommands::helpCommand()
+{
+    showHelpWindow();
+    platform::Beep::sound();
+}
+
+} // namespace pemo::editor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+
+namespace pemo::editor {
+
+class EditorWindow;
+
+// Saves and opens of one editor window. A save or a confirmed open is started
+// at once when the window is not busy with its file; otherwise it is held and
+// started, in the order asked, as soon as the work before it has finished:
+// right after the SaveFinisher has written the file, or right after the
+// ProgramOpener has run. So every saved file holds line k at (k, 1), each
+// save writes once and shows one message, and the program saved is the one
+// the user saved. Whether the window is busy is read from its timers; only
+// the held requests are kept here, and they go with the window.
+class FileRequests final
+{
+public:
+    explicit FileRequests(EditorWindow& window) : m_window(window) {}
+
+    // SaveCommand for slot 1 or 2: arms Form2.Timer1, then sets the program
+    // path to the slot's path.
+    void save(int slot);
+
+    // The open confirmation for slot 1 or 2: arms Form2.Timer43 and sets the
+    // program path to the slot's path.
+    void open(int slot);
+
+    // Starts the first held request, if the window is free for it. The
+    // SaveFinisher and the ProgramOpener call it when they end.
+    void startHeld();
+
+    // A save runs from the arming of its first chain timer until the
+    // SaveFinisher has disarmed Form2.Timer42.
+    bool saveRuns() const;
+
+    int heldCount() const { return int(m_held.size()); }
+
+private:
+    struct Request
+    {
+        bool isSave;
+        int slot;
+    };
+
+    bool busy() const;
+    void start(const Request& request);
+
+    EditorWindow& m_window;
+    std::deque<Request> m_held;
+};
+
+} // namespace pemo::editor

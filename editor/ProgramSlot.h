@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace pemo::editor {
+
+// The editor's two fixed program files, without extension.
+class ProgramSlot
+{
+public:
+    static QString path(int slot)
+    {
+        return slot == 2 ? QStringLiteral("c:\\pemoデータ2") : QStringLiteral("c:\\pemoデータ");
+    }
+};
+
+} // namespace pemo::editor
