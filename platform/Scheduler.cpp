@@ -3,14 +3,18 @@
 #include "platform/Timer.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace pemo::platform {
 
 namespace {
-// A Qt timer may wake a little before the time asked for; what falls due
-// within this much is taken as due, so a 1 ms step is not put off a whole
-// further millisecond.
-constexpr Micros WakeTolerance = 300;
+// The Qt timer that wakes the scheduler counts whole milliseconds, so what
+// falls due within half of one is taken as due now.
+constexpr Micros WakeTolerance = 500;
+// A timer armed by a handler counts from the moment its tick was due, not
+// from the moment the handler ran, so the time a step takes does not add up
+// from line to line; but never from further back than this.
+constexpr Micros MostLateness = 1000;
 } // namespace
 
 Scheduler& Scheduler::instance()
@@ -48,7 +52,10 @@ void Scheduler::arm(Timer* timer, int intervalMs)
         m_queue.erase({timer->m_due, timer->m_sequence, timer});
     timer->m_interval = intervalMs;
     if (intervalMs != 0) {
-        timer->m_due = now() + Micros(intervalMs) * 1000;
+        const Micros current = now();
+        const Micros from =
+            m_firingDue ? std::max(*m_firingDue, current - MostLateness) : current;
+        timer->m_due = from + Micros(intervalMs) * 1000;
         timer->m_sequence = ++m_sequence;
         m_queue.insert({timer->m_due, timer->m_sequence, timer});
     }
@@ -83,15 +90,27 @@ bool Scheduler::fireOne()
     if (!timer)
         return false;
 
+    const std::optional<Micros> outer = m_firingDue;
+    m_firingDue = timer->m_due;
     // Fired: it stays armed with its interval and is due again an interval
-    // from now, unless its handler sets the interval anew.
+    // later, unless its handler sets the interval anew.
     arm(timer, timer->m_interval);
     QPointer<Timer> alive(timer);
     timer->m_running = true;
+    struct Restore
+    {
+        std::optional<Micros>& firing;
+        std::optional<Micros> outer;
+        QPointer<Timer>& alive;
+        ~Restore()
+        {
+            firing = outer;
+            if (alive)
+                alive->m_running = false;
+        }
+    } restore{m_firingDue, outer, alive};
     if (timer->m_handler)
         timer->m_handler();
-    if (alive)
-        alive->m_running = false;
     reschedule();
     return true;
 }
@@ -118,7 +137,7 @@ void Scheduler::reschedule()
         return;
     }
     const Micros left = *due - now();
-    const int ms = left <= 0 ? 0 : int((left + 999) / 1000);
+    const int ms = left <= WakeTolerance ? 0 : int((left + 500) / 1000);
     m_driver.start(ms);
 }
 

@@ -53,6 +53,7 @@ private:
     SteadyClock m_steady;
     Clock* m_clock = &m_steady;
     bool m_virtual = false;
+    std::optional<Micros> m_firingDue; // the due time of the tick being handled
     QTimer m_driver;
 };
 

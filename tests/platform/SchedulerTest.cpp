@@ -171,3 +171,48 @@ TEST(Scheduler, WithNothingArmedThereIsNothingDue)
     EXPECT_EQ(timer.interval(), 0);
     EXPECT_FALSE(Scheduler::instance().nextDue().has_value());
 }
+
+namespace {
+// A clock a test sets by hand, to let a handler take time.
+class HandClock final : public Clock
+{
+public:
+    Micros now() const override { return m_now; }
+    Micros m_now = 1'000'000;
+};
+} // namespace
+
+TEST(Scheduler, AStepsOwnDurationDoesNotAddUpFromLineToLine)
+{
+    HandClock clock;
+    Scheduler& scheduler = Scheduler::instance();
+    scheduler.useClock(&clock);
+    QObject owner;
+    Timer step(&owner);
+    std::vector<Micros> runs;
+    step.setHandler([&] {
+        runs.push_back(clock.m_now);
+        clock.m_now += 300; // the step takes 0.3 ms
+        step.setInterval(1);
+    });
+    step.setInterval(1);
+    for (int i = 0; i < 5; ++i) {
+        clock.m_now = *scheduler.nextDue();
+        ASSERT_TRUE(scheduler.fireOne());
+    }
+    // Each arm counts from the moment its tick was due: one tick a millisecond.
+    EXPECT_EQ(runs, (std::vector<Micros>{1'001'000, 1'002'000, 1'003'000, 1'004'000, 1'005'000}));
+
+    // Far behind (a handler held up 5 ms): it counts from at most 1 ms back.
+    step.setHandler([&] {
+        clock.m_now += 5000;
+        step.setInterval(1);
+    });
+    clock.m_now = *scheduler.nextDue();
+    const Micros fired = clock.m_now;
+    ASSERT_TRUE(scheduler.fireOne());
+    EXPECT_EQ(*scheduler.nextDue(), fired + 5000);
+
+    step.setInterval(0);
+    scheduler.useClock(&TestEnvironment::get().clock());
+}

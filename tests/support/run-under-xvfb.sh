@@ -3,15 +3,19 @@
 # get real frames; for tests that look at real pixels or drive the programs.
 set -euo pipefail
 
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then display=":${n}"; break; fi
-done
-: "${display:?no free X display}"
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the file, so
+# several of these can start at once.
+numberfile="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
-cleanup() { kill "${wm:-}" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; }
+cleanup() { kill "${wm:-}" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -f "$numberfile"; }
 trap cleanup EXIT
+for _ in $(seq 1 200); do
+  [ -s "$numberfile" ] && break
+  sleep 0.05
+done
+display=":$(tr -d '[:space:]' <"$numberfile")"
+[ "$display" != ":" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
 export DISPLAY="$display"
 for _ in $(seq 1 100); do

@@ -1,0 +1,43 @@
+// The runner's start-up as pemorun does it, timed from the start of main():
+// to line 1 running (line 1 beeps, the beep is timed), then the rest of the
+// process for a program that ends on line 1 is timed from outside by
+// scripts/bench.sh.
+
+#include "common/ProgramPicture.h"
+#include "execution/ExecutionWindow.h"
+#include "platform/Beep.h"
+#include "platform/DriveC.h"
+#include "runner/RunnerLoader.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QImage program(45, 5, QImage::Format_RGB32);
+    program.fill(Qt::black);
+    program.setPixel(1, 1, pemo::picture::colourOf(41));
+    program.setPixel(41, 1, qRgb(16, 0, 0));
+    pemo::picture::savePicture(program, pemo::platform::DriveC::resolve("c:\\pemo"));
+    const qint64 written = sinceStart.nsecsElapsed();
+
+    pemo::platform::Beep::setHandler([&] {
+        std::printf("runner start-up: line 1 runs %.2f ms after main() began (%.2f ms of it "
+                    "writing the bench's program file)\n",
+                    (sinceStart.nsecsElapsed()) / 1e6, written / 1e6);
+        QApplication::quit();
+    });
+    auto* window = new pemo::execution::ExecutionWindow(pemo::execution::Variant::Runner);
+    if (!pemo::runner::RunnerLoader::loadStep(*window))
+        return 1;
+    pemo::runner::RunnerLoader::attachStartStep(*window);
+    window->show();
+    return QApplication::exec();
+}
