@@ -1,0 +1,65 @@
+#include "editor/InstructionListWindow.h"
+
+#include "platform/FormSlot.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+
+#include <QLabel>
+
+namespace pemo::editor {
+
+namespace {
+
+platform::FormSlot<InstructionListWindow>& slot()
+{
+    static platform::FormSlot<InstructionListWindow> theSlot;
+    return theSlot;
+}
+
+// The labels' boxes, in twips; the third reaches past the window's right and
+// bottom edges, and the window neither grows nor scrolls.
+constexpr std::array<QRect, InstructionList::LabelCount> LabelBoxes = {
+    platform::pxRect(120, 120, 3975, 8535),
+    platform::pxRect(3960, 120, 5055, 8415),
+    platform::pxRect(8880, 0, 5415, 10335),
+};
+
+} // namespace
+
+InstructionListWindow::InstructionListWindow()
+{
+    setObjectName(QStringLiteral("Form11"));
+    setWindowTitle(QString::fromUtf8("言語一覧"));
+    platform::makeFixedToolWindow(this);
+    platform::endWithClose(this);
+    platform::placeFixedWindow(this, 1515, 825, 12630, 9960);
+
+    QPalette white = palette();
+    white.setColor(QPalette::Window, platform::titleBarTextColour());
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    for (int number = 1; number <= InstructionList::LabelCount; ++number) {
+        auto* label = new QLabel(InstructionList::caption(number), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(number));
+        label->setGeometry(LabelBoxes.at(number - 1));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setPalette(white);
+        label->setAutoFillBackground(true);
+        m_labels.at(number - 1) = label;
+    }
+}
+
+InstructionListWindow* InstructionListWindow::showWindow()
+{
+    return slot().show();
+}
+
+InstructionListWindow* InstructionListWindow::current()
+{
+    return slot().get();
+}
+
+} // namespace pemo::editor
