@@ -8,6 +8,7 @@
 #include "platform/Windows.h"
 
 #include <QPainter>
+#include <QWindow>
 
 namespace pemo::execution {
 
@@ -226,6 +227,15 @@ void ExecutionWindow::setTabOrder()
     order << m_sizeField << m_pictureDisplay;
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ExecutionWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The runner's window has no caption. Given an empty title, the toolkit
+    // would show the program's name instead, so its title bar gets a blank.
+    if (m_variant == Variant::Runner && windowHandle())
+        windowHandle()->setTitle(QStringLiteral(" "));
 }
 
 void ExecutionWindow::paintEvent(QPaintEvent* event)

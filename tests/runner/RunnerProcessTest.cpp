@@ -1,8 +1,14 @@
 // Runs the real pemorun on a real display.
 
 #include "common/ProgramPicture.h"
+#include "tests/support/Screenshots.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -12,14 +18,14 @@ using namespace pemo;
 
 namespace {
 
-QImage programOf(std::initializer_list<int> codes)
+QImage programOf(std::initializer_list<int> codes, int size = 16)
 {
     QImage image(45, 5, QImage::Format_RGB32);
     image.fill(Qt::black);
     int k = 1;
     for (int code : codes)
         image.setPixel(k++, 1, picture::colourOf(code));
-    image.setPixel(41, 1, qRgb(16, 0, 0));
+    image.setPixel(41, 1, qRgb(size, 0, 0));
     return image;
 }
 
@@ -110,4 +116,29 @@ TEST_F(RunnerProcess, AMissingProgramIsToldAndEndsWithoutItsWindow)
     const QString error = QString::fromUtf8(m_runner.readAllStandardError());
     EXPECT_TRUE(error.contains("c:\\pemo")) << error.toStdString();
     EXPECT_TRUE(error.contains(m_drive.filePath("pemo"))) << error.toStdString();
+}
+
+TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
+{
+    // Line 1 pauses and no size is saved, so the window stays as the start-up
+    // left it.
+    QImage image = programOf({8}, 0);
+    for (int x = 0; x < 45; ++x)
+        image.setPixel(x, 3, qRgb(255, 255, 255)); // a white row to see the picture by
+    ASSERT_EQ(picture::savePicture(image, m_drive.filePath("pemo")), QString());
+    m_runner.start();
+    ASSERT_TRUE(m_runner.waitForStarted());
+    ASSERT_TRUE(waitForWindow(QString())) << "the window, with an empty caption";
+    QThread::msleep(300);
+    const QString id = xdotool({"search", "--onlyvisible", "--pid",
+                                QString::number(m_runner.processId())})
+                           .trimmed();
+    // The runner's window grabbed from the screen, as a person sees it.
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(id.toULongLong()).toImage();
+    test::saveScreenshot(shot, "runner-window");
+    EXPECT_EQ(shot.size(), QSize(519, 516)) << "7785 x 7740 twips of client area";
+    EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(8, 0, 0)) << "the program picture at the corner";
+    EXPECT_EQ(QColor(shot.pixel(10, 3)), QColor(Qt::white));
+    EXPECT_EQ(QColor(shot.pixel(10, 2)), QColor(Qt::black));
+    EXPECT_EQ(m_runner.state(), QProcess::Running) << "a halted run ends neither window nor runner";
 }
