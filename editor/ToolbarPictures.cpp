@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <cmath>
 
 namespace pemo::editor {
 
@@ -82,15 +83,31 @@ void drawFloppy(QPainter& painter)
     painter.fillRect(17, 21, 3, 6, QColor::fromRgb(Grey));
 }
 
-void drawTiltedFloppy(QPainter& painter)
+QImage tiltedFloppy()
 {
-    painter.save();
-    painter.translate(16, 16);
-    painter.rotate(45);
-    painter.scale(0.75, 0.75);
-    painter.translate(-16, -16);
-    drawFloppy(painter);
-    painter.restore();
+    // The front view turned by 45 degrees about the centre and made a little
+    // smaller, sampled pixel by pixel so no colour is blended.
+    QImage front(32, 32, QImage::Format_ARGB32);
+    front.fill(Qt::transparent);
+    {
+        QPainter painter(&front);
+        drawFloppy(painter);
+    }
+    QImage tilted(32, 32, QImage::Format_ARGB32);
+    tilted.fill(Qt::transparent);
+    const double turn = std::acos(-1.0) / 4;
+    const double scale = 0.75;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const double dx = (x + 0.5 - 16) / scale;
+            const double dy = (y + 0.5 - 16) / scale;
+            const int sx = int(std::floor(16 + dx * std::cos(turn) + dy * std::sin(turn)));
+            const int sy = int(std::floor(16 - dx * std::sin(turn) + dy * std::cos(turn)));
+            if (front.valid(sx, sy))
+                tilted.setPixel(x, y, front.pixel(sx, sy));
+        }
+    }
+    return tilted;
 }
 
 void drawFolderBack(QPainter& painter)
@@ -174,6 +191,8 @@ void drawHelpBubble(QPainter& painter)
 
 QImage draw32(ToolbarPictures::Picture picture)
 {
+    if (picture == ToolbarPictures::Picture::TiltedFloppy)
+        return tiltedFloppy();
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -182,7 +201,7 @@ QImage draw32(ToolbarPictures::Picture picture)
     switch (picture) {
     case P::NewPages: drawNewPages(painter); break;
     case P::Floppy: drawFloppy(painter); break;
-    case P::TiltedFloppy: drawTiltedFloppy(painter); break;
+    case P::TiltedFloppy: break;
     case P::OpenFolder: drawOpenFolder(painter); break;
     case P::FolderSheet: drawFolderSheet(painter); break;
     case P::RunButton: drawRunButton(painter); break;
