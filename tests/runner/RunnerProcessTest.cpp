@@ -1,12 +1,16 @@
 // Runs the real pemorun on a real display.
 
 #include "common/ProgramPicture.h"
+#include "editor/EditorWindow.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/Screenshots.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -27,6 +31,20 @@ QImage programOf(std::initializer_list<int> codes, int size = 16)
         image.setPixel(k++, 1, picture::colourOf(code));
     image.setPixel(41, 1, qRgb(size, 0, 0));
     return image;
+}
+
+// Saves `lines` with the editor's own save command, in virtual time, and
+// copies slot 1's file to the runner's program `target`.
+void saveWithTheEditor(const QStringList& lines, const QString& target)
+{
+    auto& env = test::TestEnvironment::get();
+    editor::EditorWindow* editor = editor::EditorWindow::showWindow();
+    for (int k = 1; k <= lines.size(); ++k)
+        editor->lineField(k)->setText(lines[k - 1]);
+    editor->commandButton(2)->click(); // "保存": slot 1
+    env.advance(41);                   // 40 line steps and the file write
+    ASSERT_EQ(env.notices, QStringList{QStringLiteral("保存しました。")});
+    ASSERT_TRUE(QFile::copy(env.driveCFile(QStringLiteral("pemoデータ")), target));
 }
 
 class RunnerProcess : public testing::Test
@@ -88,8 +106,8 @@ protected:
 
 TEST_F(RunnerProcess, AProgramThatEndsAfterAWaitExitsWithStatus0)
 {
-    // Show "1", wait a second, end.
-    ASSERT_EQ(picture::savePicture(programOf({74, 33, 49}), m_drive.filePath("pemo")), QString());
+    // Show "1", wait a second, end: saved by the editor, run by the runner.
+    saveWithTheEditor({"74", "33", "49"}, m_drive.filePath("pemo"));
     m_runner.start();
     ASSERT_TRUE(m_runner.waitForStarted());
     EXPECT_FALSE(m_runner.waitForFinished(300)) << "it waits its second before it ends";

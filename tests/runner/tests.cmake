@@ -4,6 +4,6 @@ pemo_add_test(runner_tests
 
 pemo_add_screen_test(runner_process
   runner/RunnerProcessTest.cpp
-  LIBS pemo_common)
+  LIBS pemo_editor)
 add_dependencies(runner_process pemorun)
 target_compile_definitions(runner_process PRIVATE PEMORUN="$<TARGET_FILE:pemorun>")
