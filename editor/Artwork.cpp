@@ -17,8 +17,8 @@ constexpr Glyph LetterE = {"#####", "#....", "#....", "####.", "#....", "#....",
 constexpr Glyph LetterM = {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"};
 constexpr Glyph LetterO = {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."};
 
-// Two shades per letter: the cells alternate between them like neighbouring
-// pixels of slightly different codes.
+// Two shades per letter: its cells run from the light one at the top to the
+// dark one at the bottom.
 struct Shades
 {
     QColor light;
@@ -36,6 +36,14 @@ const std::array<Shades, 4>& letterShades()
     return shades;
 }
 
+QColor blend(const Shades& shades, qreal t)
+{
+    auto mix = [t](int a, int b) { return int(a + (b - a) * t + 0.5); };
+    return QColor(mix(shades.light.red(), shades.dark.red()),
+                  mix(shades.light.green(), shades.dark.green()),
+                  mix(shades.light.blue(), shades.dark.blue()));
+}
+
 void drawGlyph(QPainter& painter, const Glyph& glyph, QPointF origin, qreal cell, qreal gap,
                const Shades& shades)
 {
@@ -45,7 +53,7 @@ void drawGlyph(QPainter& painter, const Glyph& glyph, QPointF origin, qreal cell
                 continue;
             const QRectF square(origin.x() + column * cell, origin.y() + row * cell, cell - gap,
                                 cell - gap);
-            painter.fillRect(square, (row + column) % 2 == 0 ? shades.light : shades.dark);
+            painter.fillRect(square, blend(shades, row / 6.0));
         }
 }
 

@@ -1,10 +1,11 @@
 #include "editor/InstructionListWindow.h"
 
+#include "editor/ListLabel.h"
+#include "editor/WindowFont.h"
 #include "platform/FormSlot.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
-#include <QLabel>
 
 namespace pemo::editor {
 
@@ -24,6 +25,9 @@ constexpr std::array<QRect, InstructionList::LabelCount> LabelBoxes = {
     platform::pxRect(8880, 0, 5415, 10335),
 };
 
+// The lines of the list stand 12 pixels apart, as the boxes were made for.
+constexpr int LinePitch = 12;
+
 } // namespace
 
 InstructionListWindow::InstructionListWindow()
@@ -33,6 +37,7 @@ InstructionListWindow::InstructionListWindow()
     platform::makeFixedToolWindow(this);
     platform::endWithClose(this);
     platform::placeFixedWindow(this, 1515, 825, 12630, 9960);
+    setFont(WindowFont::get());
 
     QPalette white = palette();
     white.setColor(QPalette::Window, platform::titleBarTextColour());
@@ -40,12 +45,9 @@ InstructionListWindow::InstructionListWindow()
     setAutoFillBackground(true);
 
     for (int number = 1; number <= InstructionList::LabelCount; ++number) {
-        auto* label = new QLabel(InstructionList::caption(number), this);
+        auto* label = new ListLabel(InstructionList::caption(number), this, LinePitch);
         label->setObjectName(QStringLiteral("Label%1").arg(number));
         label->setGeometry(LabelBoxes.at(number - 1));
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setPalette(white);
         label->setAutoFillBackground(true);
         m_labels.at(number - 1) = label;

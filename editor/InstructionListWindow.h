@@ -1,11 +1,10 @@
 #pragma once
 
 #include "editor/InstructionList.h"
+#include "editor/ListLabel.h"
 
 #include <QWidget>
 #include <array>
-
-class QLabel;
 
 namespace pemo::editor {
 
@@ -20,10 +19,10 @@ public:
     static InstructionListWindow* current();
 
     // Label1..Label3.
-    QLabel* label(int number) const { return m_labels.at(number - 1); }
+    ListLabel* label(int number) const { return m_labels.at(number - 1); }
 
 private:
-    std::array<QLabel*, InstructionList::LabelCount> m_labels{};
+    std::array<ListLabel*, InstructionList::LabelCount> m_labels{};
 };
 
 } // namespace pemo::editor
