@@ -121,9 +121,8 @@ QImage Artwork::iconImage(int size)
             if (LetterP[row][column] != '#')
                 continue;
             const Shades& shades = letterShades()[(row + column) % 4];
-            painter.fillRect(
-                QRect(origin.x() + column * cell, origin.y() + row * cell, cell, cell),
-                shades.light);
+            painter.fillRect(QRect(origin.x() + column * cell, origin.y() + row * cell, cell, cell),
+                             shades.light);
         }
     return image;
 }

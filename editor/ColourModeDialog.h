@@ -31,9 +31,9 @@ public:
     // The colour value of the probe pixel RGB(8, 0, 0).
     static constexpr int ProbeValue = 8;
 
-    QLabel* warning() const { return m_warning; }        // Label1
-    QPushButton* okButton() const { return m_ok; }      // Command1
-    ProbeCanvas* probeCanvas() const { return m_probe; } // Picture1
+    QLabel* warning() const { return m_warning; }           // Label1
+    QPushButton* okButton() const { return m_ok; }          // Command1
+    ProbeCanvas* probeCanvas() const { return m_probe; }    // Picture1
     platform::Timer* checkTimer() const { return m_timer; } // Timer1
 
 private:

@@ -100,18 +100,24 @@ QString InstructionList::entry(const CodeRow& row)
 int InstructionList::firstPlace(int label)
 {
     switch (label) {
-    case 1: return 1;
-    case 2: return 45;
-    default: return 90;
+    case 1:
+        return 1;
+    case 2:
+        return 45;
+    default:
+        return 90;
     }
 }
 
 int InstructionList::lastPlace(int label)
 {
     switch (label) {
-    case 1: return 44;
-    case 2: return 89;
-    default: return CodeCount;
+    case 1:
+        return 44;
+    case 2:
+        return 89;
+    default:
+        return CodeCount;
     }
 }
 

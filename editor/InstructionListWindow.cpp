@@ -6,7 +6,6 @@
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
-
 namespace pemo::editor {
 
 namespace {

@@ -14,8 +14,7 @@ ListLabel::ListLabel(const QString& text, QWidget* parent, int linePitch)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-template <class LineFunction>
-int ListLabel::layOut(LineFunction&& onLine) const
+template <class LineFunction> int ListLabel::layOut(LineFunction&& onLine) const
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
     QTextOption option(alignment());

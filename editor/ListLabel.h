@@ -23,8 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    template <class LineFunction>
-    int layOut(LineFunction&& onLine) const;
+    template <class LineFunction> int layOut(LineFunction&& onLine) const;
 
     int m_pitch;
 };

@@ -16,8 +16,8 @@ public:
     static VersionWindow* showWindow();
     static VersionWindow* current();
 
-    QLabel* picture() const { return m_picture; } // Picture1
-    QLabel* nameLabel() const { return m_name; }  // Label1
+    QLabel* picture() const { return m_picture; }  // Picture1
+    QLabel* nameLabel() const { return m_name; }   // Label1
     QLabel* buildLabel() const { return m_build; } // Label2
 
 private:

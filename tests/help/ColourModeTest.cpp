@@ -198,8 +198,8 @@ TEST_F(HelpColourMode, ShowingItWhileOpenBringsTheSameDialogToTheFront)
 TEST_F(HelpColourMode, DisplayDepthsMapToFormats)
 {
     const std::pair<int, QImage::Format> cases[] = {
-        {32, QImage::Format_RGB32},  {24, QImage::Format_RGB32},   {16, QImage::Format_RGB16},
-        {15, QImage::Format_RGB555}, {12, QImage::Format_RGB444},  {8, QImage::Format_Indexed8},
+        {32, QImage::Format_RGB32},   {24, QImage::Format_RGB32},   {16, QImage::Format_RGB16},
+        {15, QImage::Format_RGB555},  {12, QImage::Format_RGB444},  {8, QImage::Format_Indexed8},
         {4, QImage::Format_Indexed8}, {1, QImage::Format_Indexed8},
     };
     for (const auto& [depth, format] : cases)

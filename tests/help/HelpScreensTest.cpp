@@ -109,9 +109,10 @@ TEST(HelpScreens, InstructionList)
     ASSERT_FALSE(shot.isNull());
     saveScreenshot(shot, "help-instruction-list");
     for (int label = 1; label <= 3; ++label)
-        EXPECT_GT(shareNotOf(shot, inGrab(list, list->label(label)) & QRect(clientOffset(list),
-                                                                               list->size()),
-                             Qt::white),
-                  0.05)
+        EXPECT_GT(
+            shareNotOf(shot,
+                       inGrab(list, list->label(label)) & QRect(clientOffset(list), list->size()),
+                       Qt::white),
+            0.05)
             << "label " << label << " shows its text";
 }

@@ -134,7 +134,8 @@ TEST(HelpWindows, TheOtherButtonsTellTheirMessagesAndTheWindowStays)
                                    "プログラミングをがんばってください。"));
     QTest::mouseClick(help->aboutButton(), Qt::LeftButton);
     ASSERT_EQ(notices.size(), 2);
-    EXPECT_EQ(notices.last(), utf8("ＰＥＭＯ2.0は、停止できますので、いろんなきのうがつかえます。"));
+    EXPECT_EQ(notices.last(),
+              utf8("ＰＥＭＯ2.0は、停止できますので、いろんなきのうがつかえます。"));
 
     EXPECT_EQ(HelpWindow::current(), help) << "no button closes the help window";
     EXPECT_EQ(openWindows("Form11"), 0);

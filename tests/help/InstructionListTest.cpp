@@ -87,8 +87,8 @@ TEST(HelpInstructionList, IndentsChangeAtTheirBoundaryPlaces)
         QString indent;
     };
     const Run runs[] = {
-        {1, 1, I3},    {2, 33, I2},  {34, 44, B4},   {45, 45, {}},   {46, 85, I2},
-        {86, 89, B4},  {90, 90, {}}, {91, 125, B4},  {126, 126, I2}, {127, 144, B4},
+        {1, 1, I3},   {2, 33, I2},  {34, 44, B4},  {45, 45, {}},   {46, 85, I2},
+        {86, 89, B4}, {90, 90, {}}, {91, 125, B4}, {126, 126, I2}, {127, 144, B4},
     };
     int covered = 0;
     for (const Run& run : runs)
@@ -163,17 +163,17 @@ TEST(HelpInstructionList, ButtonAndPictureEntriesNameTheirNumbers)
     ASSERT_EQ(entries.size(), 144);
     for (int j = 2; j <= 40; ++j) {
         const QString n = QString::number(j);
-        EXPECT_TRUE(entries[44 + j - 1].endsWith(
-            "---" + utf8("ボタン") + n + utf8("が表示され、") + n + utf8("行目の命令まで戻ります。")))
+        EXPECT_TRUE(entries[44 + j - 1].endsWith("---" + utf8("ボタン") + n + utf8("が表示され、") +
+                                                 n + utf8("行目の命令まで戻ります。")))
             << j;
     }
     for (int j = 1; j <= 40; ++j)
-        EXPECT_TRUE(entries[84 + j - 1].endsWith(
-            "---" + utf8("表示させているボタン") + QString::number(j) + utf8("を消します。")))
+        EXPECT_TRUE(entries[84 + j - 1].endsWith("---" + utf8("表示させているボタン") +
+                                                 QString::number(j) + utf8("を消します。")))
             << j;
     for (int j = 1; j <= 20; ++j)
-        EXPECT_TRUE(entries[124 + j - 1].endsWith(
-            "---" + utf8("cドライブの") + QString::number(j) + utf8(".bmpを表示します。")))
+        EXPECT_TRUE(entries[124 + j - 1].endsWith("---" + utf8("cドライブの") + QString::number(j) +
+                                                  utf8(".bmpを表示します。")))
             << j;
 }
 
