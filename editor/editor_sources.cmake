@@ -8,6 +8,7 @@ list(APPEND EDITOR_SOURCES
   EditorWindow.h EditorWindow.cpp
   EncodeTable.h
   FileRequests.h FileRequests.cpp
+  LastWindowQuits.h LastWindowQuits.cpp
   LineEncodeStep.h LineEncodeStep.cpp
   ProgramCanvas.h ProgramCanvas.cpp
   ProgramOpener.h ProgramOpener.cpp

@@ -1,4 +1,5 @@
 #include "editor/EditorHooks.h"
+#include "editor/LastWindowQuits.h"
 
 #include <QApplication>
 
@@ -6,6 +7,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pemo2.0"));
+    // The program ends when its last window has closed, whatever its kind.
+    QApplication::setQuitOnLastWindowClosed(false);
+    pemo::editor::LastWindowQuits lastWindow;
+    app.installEventFilter(&lastWindow);
     pemo::editor::startEditor();
     return app.exec();
 }

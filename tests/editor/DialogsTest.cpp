@@ -2,6 +2,7 @@
 #include "editor/ConfirmNewDialog.h"
 #include "editor/ConfirmOpenDialog.h"
 #include "editor/EditorCommands.h"
+#include "editor/LastWindowQuits.h"
 #include "editor/WindowSizeDialog.h"
 #include "execution/ExecutionWindow.h"
 #include "platform/ProcessEnd.h"
@@ -348,4 +349,17 @@ TEST_F(DialogsTest, ButtonsThatWriteIntoAClosedEditorDropTheWrite)
     tick(5);
     EXPECT_EQ(Editor::current(), nullptr) << "no editor comes back";
     EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0);
+}
+
+TEST_F(DialogsTest, TheProgramLastsWhileAnyWindowIsOpenDialogsIncluded)
+{
+    using editor::LastWindowQuits;
+    Editor& w = editor();
+    EditorCommands::openCommand(1);
+    EXPECT_TRUE(LastWindowQuits::anyWindowOpen());
+    w.close();
+    EXPECT_TRUE(LastWindowQuits::anyWindowOpen()) << "the open question is a window too";
+    editor::ConfirmOpenDialog::current()->noButton()->click();
+    test::closeAllWindows();
+    EXPECT_FALSE(LastWindowQuits::anyWindowOpen());
 }

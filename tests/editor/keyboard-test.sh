@@ -2,7 +2,8 @@
 # Drives the real pemo2.0 on a display with the keyboard alone: types a
 # program, saves it to slot 1, changes a line and saves to slot 2, starts a
 # new program, opens slot 2, copies an opened line into line 40 through the
-# clipboard and saves to slot 1 again; then checks the files' pixels.
+# clipboard and saves to slot 1 again, checking the files' pixels; then closes
+# the editor window while a dialog is open, and the dialog last.
 # Usage: keyboard-test.sh path/to/pemo2.0   (run under run-under-xvfb.sh)
 set -euo pipefail
 
@@ -167,4 +168,19 @@ diffs=$({ cmp -l "$slot1" "$slot2" || true; } | wc -l)
 cmp -s "$drive/first" "$slot1" && fail "slot 1 was not written again"
 
 kill -0 "$pid" 2>/dev/null || fail "the editor has ended"
-echo "PASS: typed, saved to both slots, renewed, opened slot 2 and saved it again"
+
+# --- the program ends with its last window, not with the editor window ---------------------
+backtabs 1                # from Command2 back to Command1: new
+key space                 # the new-program question stays open
+question="$(window '^新規作成$')" || fail "no new-program question"
+xdotool windowactivate --sync "$main"
+key alt+F4                # the window manager closes the editor window
+gone '^VELQUARRO   PEMO2\.0$'
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the program ended while a dialog was open"
+xdotool windowactivate --sync "$question"
+key alt+F4
+for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "the program goes on with no window"
+wait "$pid" || true
+echo "PASS: typed, saved to both slots, renewed, opened slot 2, saved it again, ended with its last window"
