@@ -26,7 +26,7 @@ struct ButtonDesign
 // In screen order; within a group the buttons stand 480 apart, the groups
 // (new, save, save 2 | open, open 2 | run, stop | help) 105 further.
 constexpr ButtonDesign Buttons[] = {
-    {1, 0, "新規作成", Picture::NewPages},   {2, 480, "保存", Picture::Floppy},
+    {1, 0, "新規作成", Picture::NewPages},    {2, 480, "保存", Picture::Floppy},
     {7, 960, "保存2", Picture::TiltedFloppy}, {3, 1560, "開く", Picture::OpenFolder},
     {6, 2040, "開く2", Picture::FolderSheet}, {4, 2640, "実行", Picture::RunButton},
     {5, 3120, "停止", Picture::Stop},         {8, 3720, "ヘルプ", Picture::HelpBubble},
@@ -36,14 +36,22 @@ constexpr ButtonDesign Buttons[] = {
 std::function<void()> commandOf(EditorWindow& window, int number)
 {
     switch (number) {
-    case 1: return [] { EditorCommands::newCommand(); };
-    case 2: return [&window] { EditorCommands::saveCommand(window, 1); };
-    case 3: return [] { EditorCommands::openCommand(1); };
-    case 4: return [&window] { EditorCommands::runCommand(window); };
-    case 5: return [] { EditorCommands::stopCommand(); };
-    case 6: return [] { EditorCommands::openCommand(2); };
-    case 7: return [&window] { EditorCommands::saveCommand(window, 2); };
-    default: return [] { EditorCommands::helpCommand(); };
+    case 1:
+        return [] { EditorCommands::newCommand(); };
+    case 2:
+        return [&window] { EditorCommands::saveCommand(window, 1); };
+    case 3:
+        return [] { EditorCommands::openCommand(1); };
+    case 4:
+        return [&window] { EditorCommands::runCommand(window); };
+    case 5:
+        return [] { EditorCommands::stopCommand(); };
+    case 6:
+        return [] { EditorCommands::openCommand(2); };
+    case 7:
+        return [&window] { EditorCommands::saveCommand(window, 2); };
+    default:
+        return [] { EditorCommands::helpCommand(); };
     }
 }
 
@@ -69,8 +77,7 @@ void addSeparator(QMenu* menu, const char* name)
 
 } // namespace
 
-std::array<QAbstractButton*, 8> CommandControls::buildToolbar(EditorWindow& window,
-                                                              QWidget* client)
+std::array<QAbstractButton*, 8> CommandControls::buildToolbar(EditorWindow& window, QWidget* client)
 {
     std::array<QAbstractButton*, 8> byNumber{};
     for (const ButtonDesign& design : Buttons) {
@@ -81,8 +88,7 @@ std::array<QAbstractButton*, 8> CommandControls::buildToolbar(EditorWindow& wind
         button->setIconSize(QSize(32, 32));
         button->setToolTip(QString::fromUtf8(design.toolTip));
         button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, &window,
-                         commandOf(window, design.number));
+        QObject::connect(button, &QPushButton::clicked, &window, commandOf(window, design.number));
         byNumber[design.number - 1] = button;
     }
     return byNumber;

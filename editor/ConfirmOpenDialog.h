@@ -22,9 +22,9 @@ public:
     static ConfirmOpenDialog* showForSlot(const QString& slotNumber);
     static ConfirmOpenDialog* current();
 
-    QPushButton* yesButton() const { return m_yes; }  // Command2
-    QPushButton* noButton() const { return m_no; }    // Command1
-    QLineEdit* slotField() const { return m_slot; }   // Text1
+    QPushButton* yesButton() const { return m_yes; } // Command2
+    QPushButton* noButton() const { return m_no; }   // Command1
+    QLineEdit* slotField() const { return m_slot; }  // Text1
 
 private:
     void confirm();

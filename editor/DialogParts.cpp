@@ -18,8 +18,8 @@ void useTitleBarTextBackground(QWidget* widget)
 }
 } // namespace
 
-void DialogParts::makeDialog(QWidget* dialog, const QString& caption, int left, int top,
-                             int width, int height, bool titleBarTextBackground)
+void DialogParts::makeDialog(QWidget* dialog, const QString& caption, int left, int top, int width,
+                             int height, bool titleBarTextBackground)
 {
     dialog->setWindowTitle(caption);
     platform::makeFixedToolWindow(dialog);

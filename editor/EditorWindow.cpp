@@ -124,9 +124,10 @@ void EditorWindow::buildLines(QWidget* client)
 
 void EditorWindow::buildStateControls(QWidget* client)
 {
-    m_columnCounter = stateBox(client, "Text41", QStringLiteral("1"), pxRect(5160, 9000, 1215, 270));
-    m_programPath = stateBox(client, "Text42", QStringLiteral("c:\\pemoデータ"),
-                             pxRect(2760, 6840, 1455, 270));
+    m_columnCounter =
+        stateBox(client, "Text41", QStringLiteral("1"), pxRect(5160, 9000, 1215, 270));
+    m_programPath =
+        stateBox(client, "Text42", QStringLiteral("c:\\pemoデータ"), pxRect(2760, 6840, 1455, 270));
     m_sizeCode = stateBox(client, "Text43", QStringLiteral("16"), pxRect(1320, 5880, 1215, 270));
     m_canvas = new ProgramCanvas(client);
     m_canvas->move(platform::px(5520), platform::px(7560));

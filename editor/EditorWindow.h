@@ -44,9 +44,9 @@ public:
     ProgramCanvas* canvas() const { return m_canvas; }                    // Picture1
 
     platform::Timer* saveTimer(int line) const { return m_saveTimers.at(line - 1); } // Timer1..40
-    platform::Timer* startTimer() const { return m_startTimer; }       // Timer41
-    platform::Timer* finisherTimer() const { return m_finisherTimer; } // Timer42
-    platform::Timer* openerTimer() const { return m_openerTimer; }     // Timer43
+    platform::Timer* startTimer() const { return m_startTimer; }                     // Timer41
+    platform::Timer* finisherTimer() const { return m_finisherTimer; }               // Timer42
+    platform::Timer* openerTimer() const { return m_openerTimer; }                   // Timer43
 
     // Command1..Command8, by number.
     QAbstractButton* commandButton(int number) const { return m_buttons.at(number - 1); }

@@ -18,8 +18,7 @@ QString failureText(const QString& systemPath, const QString& realFile,
     const QString what = result.missing ? QStringLiteral("ファイルがありません。")
                                         : QStringLiteral("ファイルを読み込めません。");
     return QStringLiteral("プログラムを開けませんでした。%1\n開く先: %2\nファイル: %3\n(%4)")
-        .arg(what, systemPath, realFile.isEmpty() ? QStringLiteral("-") : realFile,
-             result.error);
+        .arg(what, systemPath, realFile.isEmpty() ? QStringLiteral("-") : realFile, result.error);
 }
 } // namespace
 

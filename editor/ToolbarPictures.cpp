@@ -71,8 +71,7 @@ void drawNewPages(QPainter& painter)
 void drawFloppy(QPainter& painter)
 {
     // Body with its write-protect corner cut off.
-    outlinedPolygon(painter, QPolygon({{3, 3}, {26, 3}, {28, 5}, {28, 28}, {3, 28}}), Grey,
-                    Black);
+    outlinedPolygon(painter, QPolygon({{3, 3}, {26, 3}, {28, 5}, {28, 28}, {3, 28}}), Grey, Black);
     // The white label above, with two written lines.
     outlinedRect(painter, 7, 3, 24, 14, White, Black);
     painter.setPen(QColor::fromRgb(Navy));
@@ -113,8 +112,8 @@ QImage tiltedFloppy()
 void drawFolderBack(QPainter& painter)
 {
     outlinedPolygon(painter,
-                    QPolygon({{2, 9}, {4, 7}, {11, 7}, {13, 9}, {26, 9}, {26, 27}, {2, 27}}),
-                    Olive, Black);
+                    QPolygon({{2, 9}, {4, 7}, {11, 7}, {13, 9}, {26, 9}, {26, 27}, {2, 27}}), Olive,
+                    Black);
 }
 
 void drawOpenFolder(QPainter& painter)
@@ -154,10 +153,10 @@ void drawRunButton(QPainter& painter)
 
 void drawStop(QPainter& painter)
 {
-    outlinedPolygon(painter,
-                    QPolygon({{10, 1}, {21, 1}, {30, 10}, {30, 21}, {21, 30}, {10, 30}, {1, 21},
-                              {1, 10}}),
-                    Red, Maroon);
+    outlinedPolygon(
+        painter,
+        QPolygon({{10, 1}, {21, 1}, {30, 10}, {30, 21}, {21, 30}, {10, 30}, {1, 21}, {1, 10}}), Red,
+        Maroon);
     drawGlyph(painter, 4, 12, {".####", "#....", "#....", ".###.", "....#", "....#", "####."},
               White);
     drawGlyph(painter, 10, 12, {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."},
@@ -199,14 +198,29 @@ QImage draw32(ToolbarPictures::Picture picture)
     painter.setRenderHint(QPainter::Antialiasing, false);
     using P = ToolbarPictures::Picture;
     switch (picture) {
-    case P::NewPages: drawNewPages(painter); break;
-    case P::Floppy: drawFloppy(painter); break;
-    case P::TiltedFloppy: break;
-    case P::OpenFolder: drawOpenFolder(painter); break;
-    case P::FolderSheet: drawFolderSheet(painter); break;
-    case P::RunButton: drawRunButton(painter); break;
-    case P::Stop: drawStop(painter); break;
-    case P::HelpBubble: drawHelpBubble(painter); break;
+    case P::NewPages:
+        drawNewPages(painter);
+        break;
+    case P::Floppy:
+        drawFloppy(painter);
+        break;
+    case P::TiltedFloppy:
+        break;
+    case P::OpenFolder:
+        drawOpenFolder(painter);
+        break;
+    case P::FolderSheet:
+        drawFolderSheet(painter);
+        break;
+    case P::RunButton:
+        drawRunButton(painter);
+        break;
+    case P::Stop:
+        drawStop(painter);
+        break;
+    case P::HelpBubble:
+        drawHelpBubble(painter);
+        break;
     }
     return image;
 }
@@ -233,7 +247,7 @@ QIcon ToolbarPictures::icon(Picture picture)
 const QList<QRgb>& ToolbarPictures::palette()
 {
     static const QList<QRgb> colours = {
-        Black, Maroon, 0xff008000, Olive, Navy, 0xff800080, 0xff008080, Silver,
+        Black, Maroon, 0xff008000, Olive,  Navy, 0xff800080, 0xff008080, Silver,
         Grey,  Red,    0xff00ff00, Yellow, Blue, 0xffff00ff, 0xff00ffff, White,
     };
     return colours;

@@ -14,14 +14,14 @@ class ToolbarPictures
 public:
     enum class Picture
     {
-        NewPages,    // a stack of white pages with a mouse pointer
-        Floppy,      // a grey floppy disk seen from the front
+        NewPages,     // a stack of white pages with a mouse pointer
+        Floppy,       // a grey floppy disk seen from the front
         TiltedFloppy, // the same disk tilted by 45 degrees
-        OpenFolder,  // an open yellow folder
-        FolderSheet, // a yellow folder with a written sheet standing out
-        RunButton,   // a grey square button with an outlined triangle
-        Stop,        // a red octagon with STOP in white
-        HelpBubble,  // a white speech bubble with a blue question mark
+        OpenFolder,   // an open yellow folder
+        FolderSheet,  // a yellow folder with a written sheet standing out
+        RunButton,    // a grey square button with an outlined triangle
+        Stop,         // a red octagon with STOP in white
+        HelpBubble,   // a white speech bubble with a blue question mark
     };
 
     static QImage image(Picture picture, int size);

@@ -83,7 +83,10 @@ void BM_SaveFinisherWrite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SaveCommandToFileOnDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_SaveCommandToFileOnDisk)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 BENCHMARK(BM_OneSaveStep);
 BENCHMARK(BM_SaveFinisherWrite)->Unit(benchmark::kMicrosecond);
 

@@ -263,23 +263,23 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         CommandPair{3, "hiraku",
                     [](auto&) {
-                        return windowsShown() + " slot=" +
-                               editor::ConfirmOpenDialog::current()->slotField()->text();
+                        return windowsShown() +
+                               " slot=" + editor::ConfirmOpenDialog::current()->slotField()->text();
                     }},
         CommandPair{6, "mnuhiraku2",
                     [](auto&) {
-                        return windowsShown() + " slot=" +
-                               editor::ConfirmOpenDialog::current()->slotField()->text();
+                        return windowsShown() +
+                               " slot=" + editor::ConfirmOpenDialog::current()->slotField()->text();
                     }},
         CommandPair{4, "mnuzikouda",
                     [](auto&) {
-                        return windowsShown() + " line1=" +
-                               ExecutionWindow::editorWindow()->lineBox(1)->text();
+                        return windowsShown() +
+                               " line1=" + ExecutionWindow::editorWindow()->lineBox(1)->text();
                     }},
         CommandPair{5, "mnuteisi",
                     [](auto&) {
-                        return windowsShown() + (ExecutionWindow::editorWindow() ? " running"
-                                                                                 : " stopped");
+                        return windowsShown() +
+                               (ExecutionWindow::editorWindow() ? " running" : " stopped");
                     },
                     [](auto& w) { EditorCommands::runCommand(w); }},
         CommandPair{8, "mnudssd", [](auto&) { return windowsShown(); }}));

@@ -31,8 +31,8 @@ struct Control
 };
 
 // Checks what every dialog shares, then its controls.
-void expectDialog(QWidget* dialog, const char* form, const char* caption, QRect client,
-                  bool white, const std::vector<Control>& controls)
+void expectDialog(QWidget* dialog, const char* form, const char* caption, QRect client, bool white,
+                  const std::vector<Control>& controls)
 {
     SCOPED_TRACE(form);
     ASSERT_NE(dialog, nullptr);
@@ -107,13 +107,13 @@ TEST_F(DialogsTest, SizeDialog)
 {
     editor();
     auto* dialog = editor::WindowSizeDialog::showDialog();
-    expectDialog(dialog, "Form8", "フォームの大きさ", twipsRect(3885, 2460, 4005, 3015), false,
-                 {{"Label1",
-                   "実行時のフォームの大きさを設定します。以下の３種類から選んでください。",
-                   twipsRect(120, 0, 3735, 735)},
-                  {"Command1", "7500×4500", twipsRect(840, 960, 2175, 495)},
-                  {"Command2", "8500×6500", twipsRect(840, 1560, 2175, 495)},
-                  {"Command3", "最大", twipsRect(840, 2160, 2175, 495)}});
+    expectDialog(
+        dialog, "Form8", "フォームの大きさ", twipsRect(3885, 2460, 4005, 3015), false,
+        {{"Label1", "実行時のフォームの大きさを設定します。以下の３種類から選んでください。",
+          twipsRect(120, 0, 3735, 735)},
+         {"Command1", "7500×4500", twipsRect(840, 960, 2175, 495)},
+         {"Command2", "8500×6500", twipsRect(840, 1560, 2175, 495)},
+         {"Command3", "最大", twipsRect(840, 2160, 2175, 495)}});
     EXPECT_EQ(dialog->sizeButton(1)->text().at(4), QChar(0x00D7)) << "the multiplication sign";
     EXPECT_EQ(tabCycle(dialog), (std::vector<QWidget*>{dialog->sizeButton(1), dialog->sizeButton(2),
                                                        dialog->sizeButton(3)}));

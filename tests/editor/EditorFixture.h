@@ -25,7 +25,6 @@ public:
     using Editor = editor::EditorWindow;
 
 protected:
-
     Editor& editor() { return *Editor::showWindow(); }
 
     static void tick(int ms = 1) { TestEnvironment::get().advance(ms); }

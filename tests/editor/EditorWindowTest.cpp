@@ -93,7 +93,7 @@ TEST_F(EditorWindowDesign, EightPictureButtonsWithTheirTooltips)
         int left;
         const char* tip;
     };
-    const Row rows[] = {{1, 0, "新規作成"}, {2, 480, "保存"},  {7, 960, "保存2"},
+    const Row rows[] = {{1, 0, "新規作成"}, {2, 480, "保存"},   {7, 960, "保存2"},
                         {3, 1560, "開く"},  {6, 2040, "開く2"}, {4, 2640, "実行"},
                         {5, 3120, "停止"},  {8, 3720, "ヘルプ"}};
     Editor& w = editor();

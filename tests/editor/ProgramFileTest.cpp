@@ -152,7 +152,8 @@ TEST_F(ProgramFile, SmallPicturesReadMinus1OutsideAndSetTheCanvasSize)
         {{45, 1}, 1, true},   {{1, 1}, 1, true},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(QStringLiteral("%1x%2").arg(row.size.width()).arg(row.size.height()).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1x%2").arg(row.size.width()).arg(row.size.height()).toStdString());
         TestEnvironment::get().reset();
         QImage picture(row.size, QImage::Format_RGB32);
         picture.fill(QColor(74, 0, 0));
@@ -242,8 +243,7 @@ TEST_F(ProgramFile, AFailedOpenIsToldAndChangesNothing)
              ASSERT_TRUE(f.resize(80));
          },
          "読み込めません"},
-        {"a folder",
-         [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+        {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
          "読み込めません"},
     };
     for (const auto& row : rows) {

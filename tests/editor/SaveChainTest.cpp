@@ -29,8 +29,8 @@ TEST_F(EncodeTableTest, OneEntryPerCodeInTheCodeTablesOrderColouredByItsValue)
     const struct
     {
         int place, value, red, green;
-    } telling[] = {{1, 8, 8, 0},        {2, 16, 16, 0},       {4, 33, 33, 0},
-                   {31, 255, 255, 0},   {32, 2056, 8, 8},     {65, 8508, 60, 33},
+    } telling[] = {{1, 8, 8, 0},          {2, 16, 16, 0},       {4, 33, 33, 0},
+                   {31, 255, 255, 0},     {32, 2056, 8, 8},     {65, 8508, 60, 33},
                    {112, 19078, 134, 74}, {140, 27400, 8, 107}, {144, 27433, 41, 107}};
     for (const auto& row : telling) {
         SCOPED_TRACE(row.place);
@@ -64,11 +64,11 @@ TEST_F(SaveStep, DrawsAtTheCountersColumnAndAdvancesIt)
         {5, "074", "1", 1, 74, "2"},
         {5, "74.0", "1", 1, 74, "2"},
         {5, "+74", "1", 1, 74, "2"},
-        {5, "74.5", "1", 1, 0, "2"},  // a fraction selects nothing
-        {5, "0", "1", 1, 0, "2"},     // the design text: no pixel
-        {5, "8505", "1", 1, 0, "2"},  // a grid value that is no code
+        {5, "74.5", "1", 1, 0, "2"}, // a fraction selects nothing
+        {5, "0", "1", 1, 0, "2"},    // the design text: no pixel
+        {5, "8505", "1", 1, 0, "2"}, // a grid value that is no code
         {5, "-8", "1", 1, 0, "2"},
-        {5, "abc", "1", 1, 0, "2"},   // no number: like a number in no table
+        {5, "abc", "1", 1, 0, "2"}, // no number: like a number in no table
         {5, "", "1", 1, 0, "2"},
         {5, "8508", "1", 1, 8508, "2"},
         {5, "19078", "1", 1, 19078, "2"},
@@ -209,7 +209,8 @@ TEST_F(SaveChain, AllZeroLinesStillRunFortySteps)
     const QImage file = slotPicture(1);
     for (int x = 0; x < 45; ++x)
         for (int y = 0; y < 5; ++y)
-            EXPECT_EQ(picture::colourValue(file, x, y), x == 41 && y == 1 ? 16 : 0) << x << "," << y;
+            EXPECT_EQ(picture::colourValue(file, x, y), x == 41 && y == 1 ? 16 : 0)
+                << x << "," << y;
 }
 
 TEST_F(SaveChain, TwoSavesInARowBothStartAtColumn1)
@@ -231,9 +232,9 @@ TEST_F(SaveChain, ALineIsSavedWithTheTextItHoldsWhenItsStepRuns)
     Editor& w = editor();
     setLines(w, {"8", "16", "24", "33", "41"});
     save(w, 1);
-    tick(2);                         // lines 1 and 2 are done
-    w.lineField(2)->setText("49");   // too late for this save
-    w.lineField(5)->setText("57");   // in time
+    tick(2);                       // lines 1 and 2 are done
+    w.lineField(2)->setText("49"); // too late for this save
+    w.lineField(5)->setText("57"); // in time
     tick(39);
     const QImage file = slotPicture(1);
     EXPECT_EQ(picture::colourValue(file, 2, 1), 16);
@@ -349,8 +350,9 @@ TEST_F(SaveChain, SavesHeldOneAfterAnotherRunInTheOrderAsked)
         if (finishing)
             writes << path;
     }
-    EXPECT_EQ(writes, (QStringList{QStringLiteral("c:\\pemoデータ"), QStringLiteral("c:\\pemoデータ2"),
-                                   QStringLiteral("c:\\pemoデータ")}));
+    EXPECT_EQ(writes,
+              (QStringList{QStringLiteral("c:\\pemoデータ"), QStringLiteral("c:\\pemoデータ2"),
+                           QStringLiteral("c:\\pemoデータ")}));
     EXPECT_EQ(notices().size(), 3);
 }
 
