@@ -1,7 +1,6 @@
 #include "editor/ColourModeDialog.h"
 
 #include "editor/ProbeCanvas.h"
-#include "editor/WindowFont.h"
 #include "platform/FormSlot.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
@@ -30,7 +29,6 @@ ColourModeDialog::ColourModeDialog()
     platform::makeFixedToolWindow(this);
     platform::endWithClose(this);
     platform::placeFixedWindow(this, 3885, 2460, 3435, 1605);
-    setFont(WindowFont::get());
 
     m_warning = new QLabel(QString::fromUtf8("このカラーモードでは、正しく作動しません。"
                                              "色の設定を、フルにしてください。"),

@@ -2,7 +2,6 @@
 
 #include "editor/Artwork.h"
 #include "editor/InstructionListWindow.h"
-#include "editor/WindowFont.h"
 #include "platform/FormSlot.h"
 #include "platform/Notices.h"
 #include "platform/Twips.h"
@@ -30,7 +29,6 @@ HelpWindow::HelpWindow()
     platform::makeFixedToolWindow(this);
     platform::endWithClose(this);
     platform::placeFixedWindow(this, 3705, 2460, 4500, 5670);
-    setFont(WindowFont::get());
 
     QPalette white = palette();
     white.setColor(QPalette::Window, platform::titleBarTextColour());

@@ -1,7 +1,6 @@
 #include "editor/InstructionListWindow.h"
 
 #include "editor/ListLabel.h"
-#include "editor/WindowFont.h"
 #include "platform/FormSlot.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -36,7 +35,6 @@ InstructionListWindow::InstructionListWindow()
     platform::makeFixedToolWindow(this);
     platform::endWithClose(this);
     platform::placeFixedWindow(this, 1515, 825, 12630, 9960);
-    setFont(WindowFont::get());
 
     QPalette white = palette();
     white.setColor(QPalette::Window, platform::titleBarTextColour());

@@ -1,7 +1,6 @@
 #include "editor/VersionWindow.h"
 
 #include "editor/Artwork.h"
-#include "editor/WindowFont.h"
 #include "platform/FormSlot.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -37,7 +36,6 @@ VersionWindow::VersionWindow()
     platform::makeFixedToolWindow(this);
     platform::endWithClose(this);
     platform::placeFixedWindow(this, 3705, 2460, 4560, 4605);
-    setFont(WindowFont::get());
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));

@@ -1,5 +1,6 @@
 #include "editor/EditorHooks.h"
 #include "editor/LastWindowQuits.h"
+#include "platform/InterfaceFont.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pemo2.0"));
+    pemo::platform::InterfaceFont::install();
     // The program ends when its last window has closed, whatever its kind.
     QApplication::setQuitOnLastWindowClosed(false);
     pemo::editor::LastWindowQuits lastWindow;

@@ -2,7 +2,6 @@
 # which the editor window reaches them.
 list(APPEND STARTUP_HELP_SOURCES
   EditorHooks.cpp
-  WindowFont.h WindowFont.cpp
   ListLabel.h ListLabel.cpp
   Artwork.h Artwork.cpp
   SplashWindow.h SplashWindow.cpp

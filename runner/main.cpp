@@ -1,6 +1,7 @@
 // pemorun: runs the program saved at "c:\pemo" without the editor.
 
 #include "execution/ExecutionWindow.h"
+#include "platform/InterfaceFont.h"
 #include "runner/RunnerLoader.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pemorun"));
+    pemo::platform::InterfaceFont::install();
 
     using pemo::execution::ExecutionWindow;
     using pemo::runner::RunnerLoader;

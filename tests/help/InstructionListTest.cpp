@@ -1,5 +1,5 @@
 #include "editor/InstructionListWindow.h"
-#include "editor/WindowFont.h"
+#include "platform/InterfaceFont.h"
 #include "tests/help/HelpTestSupport.h"
 
 #include <QFontMetrics>
@@ -221,7 +221,7 @@ TEST(HelpInstructionList, AListLabelWrapsWhatItsBoxCannotHold)
     QWidget parent;
     editor::ListLabel label(utf8("一行目\r\n") + QString(40, QChar(0x3042)) + utf8("\r\n三行目"),
                             &parent, 12);
-    label.setFont(editor::WindowFont::get());
+    label.setFont(platform::InterfaceFont::get());
     label.resize(1000, 100);
     EXPECT_EQ(label.shownLineCount(), 3);
     label.resize(120, 100);

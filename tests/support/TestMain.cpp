@@ -1,3 +1,4 @@
+#include "platform/InterfaceFont.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    pemo::platform::InterfaceFont::install();
     testing::InitGoogleTest(&argc, argv);
     pemo::test::TestEnvironment::get();
     testing::UnitTest::GetInstance()->listeners().Append(new ResetBetweenTests);
