@@ -73,15 +73,24 @@ constexpr CodeRow rowAt(int place)
         code = 19078; // red 134, green 74: off the grid
 
     switch (place) {
-    case 1: return {place, code, Kind::Pause, PauseInterval};
-    case 2: return {place, code, Kind::WaitMinute, MinuteInterval};
-    case 3: return {place, code, Kind::WaitTenSeconds, TenSecondsInterval};
-    case 4: return {place, code, Kind::WaitSecond, SecondInterval};
-    case 5: return {place, code, Kind::Beep, 0};
-    case 6: return {place, code, Kind::EndProgram, 0};
-    case 7: return {place, code, Kind::HidePicture, 0};
-    case 8: return {place, code, Kind::ClearDisplay, 0};
-    default: break;
+    case 1:
+        return {place, code, Kind::Pause, PauseInterval};
+    case 2:
+        return {place, code, Kind::WaitMinute, MinuteInterval};
+    case 3:
+        return {place, code, Kind::WaitTenSeconds, TenSecondsInterval};
+    case 4:
+        return {place, code, Kind::WaitSecond, SecondInterval};
+    case 5:
+        return {place, code, Kind::Beep, 0};
+    case 6:
+        return {place, code, Kind::EndProgram, 0};
+    case 7:
+        return {place, code, Kind::HidePicture, 0};
+    case 8:
+        return {place, code, Kind::ClearDisplay, 0};
+    default:
+        break;
     }
     if (place <= 44)
         return {place, code, Kind::ShowCharacter, place - 8};

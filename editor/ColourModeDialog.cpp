@@ -1,5 +1,6 @@
 #include "editor/ColourModeDialog.h"
 
+#include "editor/DialogParts.h"
 #include "editor/ProbeCanvas.h"
 #include "platform/FormSlot.h"
 #include "platform/Timer.h"
@@ -25,10 +26,8 @@ ColourModeDialog::ColourModeDialog()
 {
     using platform::pxRect;
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QString::fromUtf8("作動環境の確認"));
-    platform::makeFixedToolWindow(this);
-    platform::endWithClose(this);
-    platform::placeFixedWindow(this, 3885, 2460, 3435, 1605);
+    DialogParts::makeDialog(this, QString::fromUtf8("作動環境の確認"), 3885, 2460, 3435, 1605,
+                            false);
 
     m_warning = new QLabel(QString::fromUtf8("このカラーモードでは、正しく作動しません。"
                                              "色の設定を、フルにしてください。"),

@@ -8,16 +8,6 @@
 
 namespace pemo::editor {
 
-namespace {
-void useTitleBarTextBackground(QWidget* widget)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, platform::titleBarTextColour());
-    widget->setPalette(colours);
-    widget->setAutoFillBackground(true);
-}
-} // namespace
-
 void DialogParts::makeDialog(QWidget* dialog, const QString& caption, int left, int top, int width,
                              int height, bool titleBarTextBackground)
 {
@@ -25,7 +15,7 @@ void DialogParts::makeDialog(QWidget* dialog, const QString& caption, int left, 
     platform::makeFixedToolWindow(dialog);
     platform::placeFixedWindow(dialog, left, top, width, height);
     if (titleBarTextBackground)
-        useTitleBarTextBackground(dialog);
+        platform::useTitleBarTextBackground(dialog);
     platform::endWithClose(dialog);
 }
 
@@ -38,7 +28,7 @@ QLabel* DialogParts::addLabel(QWidget* dialog, const QString& name, const QStrin
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (titleBarTextBackground)
-        useTitleBarTextBackground(label);
+        platform::useTitleBarTextBackground(label);
     return label;
 }
 

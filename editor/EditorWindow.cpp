@@ -29,19 +29,6 @@ platform::FormSlot<EditorWindow>& slot()
     return theSlot;
 }
 
-QString name(const char* kind, int number)
-{
-    return QLatin1String(kind) + QString::number(number);
-}
-
-void useTitleBarTextBackground(QWidget* widget)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, platform::titleBarTextColour());
-    widget->setPalette(colours);
-    widget->setAutoFillBackground(true);
-}
-
 // A box of the editor's state: placed outside the client area, hidden and
 // out of the keyboard's reach, so only the handlers change it.
 QLineEdit* stateBox(QWidget* client, const char* boxName, const QString& text, QRect place)
@@ -64,7 +51,7 @@ EditorWindow::EditorWindow()
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    useTitleBarTextBackground(client);
+    platform::useTitleBarTextBackground(client);
     setCentralWidget(client);
 
     // The rules lie beneath everything else, so the toolbar buttons cover them.
@@ -103,7 +90,7 @@ void EditorWindow::buildLines(QWidget* client)
         const int top = 720 + 240 * row;
 
         auto* field = new QLineEdit(QStringLiteral("0"), client);
-        field->setObjectName(name("Text", n));
+        field->setObjectName(platform::controlName("Text", n));
         field->setGeometry(pxRect(360 + 2280 * column, top, 1575, 270));
         m_lines[n - 1] = field;
 
@@ -111,10 +98,10 @@ void EditorWindow::buildLines(QWidget* client)
         const int labelLeft = n <= 9 ? 240 : (n <= 20 ? 120 : 2400);
         const int labelWidth = n <= 9 ? 135 : 255;
         auto* label = new QLabel(QString::number(n), client);
-        label->setObjectName(name("Label", n));
+        label->setObjectName(platform::controlName("Label", n));
         label->setGeometry(pxRect(labelLeft, top, labelWidth, 255));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        useTitleBarTextBackground(label);
+        platform::useTitleBarTextBackground(label);
         m_labels[n - 1] = label;
     }
     // A field lies over the one above it where they overlap, as laid out.
@@ -137,7 +124,7 @@ void EditorWindow::buildStateControls(QWidget* client)
 void EditorWindow::buildTimers()
 {
     for (int k = 1; k <= 40; ++k) {
-        auto* timer = new platform::Timer(this, name("Timer", k), 0);
+        auto* timer = new platform::Timer(this, platform::controlName("Timer", k), 0);
         if (k < 40)
             timer->setHandler([this, k] { LineEncodeStep::run(*this, k); });
         else

@@ -1,6 +1,7 @@
 #include "editor/HelpWindow.h"
 
 #include "editor/Artwork.h"
+#include "editor/DialogParts.h"
 #include "editor/InstructionListWindow.h"
 #include "platform/FormSlot.h"
 #include "platform/Notices.h"
@@ -25,15 +26,7 @@ platform::FormSlot<HelpWindow>& slot()
 HelpWindow::HelpWindow()
 {
     setObjectName(QStringLiteral("Form10"));
-    setWindowTitle(QString::fromUtf8("ヘルプ"));
-    platform::makeFixedToolWindow(this);
-    platform::endWithClose(this);
-    platform::placeFixedWindow(this, 3705, 2460, 4500, 5670);
-
-    QPalette white = palette();
-    white.setColor(QPalette::Window, platform::titleBarTextColour());
-    setPalette(white);
-    setAutoFillBackground(true);
+    DialogParts::makeDialog(this, QString::fromUtf8("ヘルプ"), 3705, 2460, 4500, 5670, true);
 
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("Image1"));

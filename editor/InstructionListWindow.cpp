@@ -1,5 +1,6 @@
 #include "editor/InstructionListWindow.h"
 
+#include "editor/DialogParts.h"
 #include "editor/ListLabel.h"
 #include "platform/FormSlot.h"
 #include "platform/Twips.h"
@@ -31,22 +32,13 @@ constexpr int LinePitch = 12;
 InstructionListWindow::InstructionListWindow()
 {
     setObjectName(QStringLiteral("Form11"));
-    setWindowTitle(QString::fromUtf8("言語一覧"));
-    platform::makeFixedToolWindow(this);
-    platform::endWithClose(this);
-    platform::placeFixedWindow(this, 1515, 825, 12630, 9960);
-
-    QPalette white = palette();
-    white.setColor(QPalette::Window, platform::titleBarTextColour());
-    setPalette(white);
-    setAutoFillBackground(true);
+    DialogParts::makeDialog(this, QString::fromUtf8("言語一覧"), 1515, 825, 12630, 9960, true);
 
     for (int number = 1; number <= InstructionList::LabelCount; ++number) {
         auto* label = new ListLabel(InstructionList::caption(number), this, LinePitch);
         label->setObjectName(QStringLiteral("Label%1").arg(number));
         label->setGeometry(LabelBoxes.at(number - 1));
-        label->setPalette(white);
-        label->setAutoFillBackground(true);
+        platform::useTitleBarTextBackground(label);
         m_labels.at(number - 1) = label;
     }
 }

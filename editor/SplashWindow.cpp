@@ -29,10 +29,7 @@ SplashWindow::SplashWindow() : m_logo(Artwork::logo())
     platform::endWithClose(this);
     platform::placeFixedWindow(this, 3660, 2190, 4410, 3045);
     // Where the logo does not reach, the window is as white as the logo.
-    QPalette white = palette();
-    white.setColor(QPalette::Window, platform::titleBarTextColour());
-    setPalette(white);
-    setAutoFillBackground(true);
+    platform::useTitleBarTextBackground(this);
 
     m_timer = new platform::Timer(this, QStringLiteral("Timer1"), 1500);
     m_timer->setHandler([this] {

@@ -1,6 +1,7 @@
 #include "editor/VersionWindow.h"
 
 #include "editor/Artwork.h"
+#include "editor/DialogParts.h"
 #include "platform/FormSlot.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -32,10 +33,8 @@ QLabel* wrappingLabel(QWidget* parent, const char* name, const QString& text, co
 VersionWindow::VersionWindow()
 {
     setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QString::fromUtf8("バージョン情報"));
-    platform::makeFixedToolWindow(this);
-    platform::endWithClose(this);
-    platform::placeFixedWindow(this, 3705, 2460, 4560, 4605);
+    DialogParts::makeDialog(this, QString::fromUtf8("バージョン情報"), 3705, 2460, 4560, 4605,
+                            false);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));

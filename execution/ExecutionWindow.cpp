@@ -22,11 +22,6 @@ platform::FormSlot<ExecutionWindow>& editorSlot()
     return slot;
 }
 
-QString name(const char* kind, int number)
-{
-    return QLatin1String(kind) + QString::number(number);
-}
-
 // Where the line box of line k stands, in twips: two columns, lines 1, 2,
 // 21 and 22 a little apart at the top.
 QPoint lineBoxPlace(int k)
@@ -68,12 +63,8 @@ ExecutionWindow::ExecutionWindow(Variant variant) : m_variant(variant)
         platform::placeFixedWindow(this, 3885, 2340, 7785, 7740);
     else
         platform::placeFixedWindow(this, 3885, 2340, 10545, 9810);
-    if (!runner) {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, platform::titleBarTextColour());
-        setPalette(colours);
-        setAutoFillBackground(true);
-    }
+    if (!runner)
+        platform::useTitleBarTextBackground(this);
     platform::endWithClose(this);
 
     buildControls();
@@ -123,12 +114,8 @@ void ExecutionWindow::buildControls()
     big.setBold(true);
     m_displayLabel->setFont(big);
     m_displayLabel->setAlignment(Qt::AlignCenter);
-    if (!runner) {
-        QPalette colours = m_displayLabel->palette();
-        colours.setColor(QPalette::Window, platform::titleBarTextColour());
-        m_displayLabel->setPalette(colours);
-        m_displayLabel->setAutoFillBackground(true);
-    }
+    if (!runner)
+        platform::useTitleBarTextBackground(m_displayLabel);
 
     m_pictureDisplay = new PictureDisplay(this);
     m_pictureDisplay->setGeometry(pxRect(0, 0, 735, 135));
@@ -145,7 +132,7 @@ void ExecutionWindow::buildJumpButtons()
         const int row = (k - 1) / 10;
         const int column = (k - 1) % 10;
         auto* button = new QPushButton(QString::number(k), this);
-        button->setObjectName(name("Command", k));
+        button->setObjectName(platform::controlName("Command", k));
         button->setGeometry(pxRect(1440 + 600 * column, 2760 + 360 * row, 615, 375));
         button->setVisible(false);
         button->setAutoDefault(false);
@@ -163,20 +150,20 @@ void ExecutionWindow::buildLineStore()
         const bool shown = k == 20 || k == 40;
         const QPoint place = lineBoxPlace(k);
         auto* box = new QLineEdit(QStringLiteral("0"), this);
-        box->setObjectName(name("Text", k));
+        box->setObjectName(platform::controlName("Text", k));
         box->setGeometry(pxRect(place.x(), place.y(), 1575, 270));
         box->setVisible(shown);
         m_lines[k - 1] = box;
 
         auto* label = new QLabel(QString::number(k), this);
-        label->setObjectName(name("Label", k));
+        label->setObjectName(platform::controlName("Label", k));
         label->setGeometry(pxRect(lineLabelLeft(k), place.y(), k <= 9 ? 135 : 255, 255));
         label->setVisible(shown);
         m_lineLabels[k - 1] = label;
     }
     for (int j = 1; j <= 20; ++j) {
         auto* box = new QLineEdit(QStringLiteral("c:\\%1.bmp").arg(j), this);
-        box->setObjectName(name("Text", 40 + j));
+        box->setObjectName(platform::controlName("Text", 40 + j));
         box->setVisible(false);
         m_paths[j - 1] = box;
     }
@@ -192,7 +179,7 @@ void ExecutionWindow::buildTimers()
         // In the editor line 1 is armed by the design, so it runs at the first
         // tick after the window has been created and filled.
         const int design = k == 1 && m_variant == Variant::Editor ? 1 : 0;
-        auto* timer = new platform::Timer(this, name("Timer", k), design);
+        auto* timer = new platform::Timer(this, platform::controlName("Timer", k), design);
         timer->setHandler([this, k] { LineExecuteStep::run(*this, k); });
         m_lineTimers[k - 1] = timer;
     }

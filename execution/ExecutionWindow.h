@@ -47,18 +47,18 @@ public:
 
     Variant variant() const { return m_variant; }
 
-    QLineEdit* lineBox(int line) const { return m_lines.at(line - 1); }        // Text1..Text40
+    QLineEdit* lineBox(int line) const { return m_lines.at(line - 1); } // Text1..Text40
     QLineEdit* picturePathBox(int picture) const { return m_paths.at(picture - 1); } // Text41..60
-    QLineEdit* sizeField() const { return m_sizeField; }                        // Text61
-    QLabel* displayLabel() const { return m_displayLabel; }                     // Label41
-    PictureDisplay* pictureDisplay() const { return m_pictureDisplay; }         // Picture1
-    QPushButton* jumpButton(int line) const { return m_jumpButtons.at(line - 1); } // Command1..40
+    QLineEdit* sizeField() const { return m_sizeField; }                             // Text61
+    QLabel* displayLabel() const { return m_displayLabel; }                          // Label41
+    PictureDisplay* pictureDisplay() const { return m_pictureDisplay; }              // Picture1
+    QPushButton* jumpButton(int line) const { return m_jumpButtons.at(line - 1); }   // Command1..40
     platform::Timer* lineTimer(int line) const { return m_lineTimers.at(line - 1); } // Timer1..40
 
     // The runner's three controls more; nullptr in the editor's window.
     platform::Timer* startTimer() const { return m_startTimer; } // Timer41
-    QLineEdit* loadPathBox() const { return m_loadPathBox; }      // Text62
-    QLineEdit* startPathBox() const { return m_startPathBox; }    // Text63
+    QLineEdit* loadPathBox() const { return m_loadPathBox; }     // Text62
+    QLineEdit* startPathBox() const { return m_startPathBox; }   // Text63
 
     // True the first time in this run that a picture at `systemPath` could not
     // be shown, so the user is told once per run and path.

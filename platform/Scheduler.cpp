@@ -53,8 +53,7 @@ void Scheduler::arm(Timer* timer, int intervalMs)
     timer->m_interval = intervalMs;
     if (intervalMs != 0) {
         const Micros current = now();
-        const Micros from =
-            m_firingDue ? std::max(*m_firingDue, current - MostLateness) : current;
+        const Micros from = m_firingDue ? std::max(*m_firingDue, current - MostLateness) : current;
         timer->m_due = from + Micros(intervalMs) * 1000;
         timer->m_sequence = ++m_sequence;
         m_queue.insert({timer->m_due, timer->m_sequence, timer});

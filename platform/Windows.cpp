@@ -36,6 +36,19 @@ QColor titleBarTextColour()
     return QColor(255, 255, 255);
 }
 
+void useTitleBarTextBackground(QWidget* widget)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, titleBarTextColour());
+    widget->setPalette(colours);
+    widget->setAutoFillBackground(true);
+}
+
+QString controlName(const char* kind, int number)
+{
+    return QLatin1String(kind) + QString::number(number);
+}
+
 void placeFixedWindow(QWidget* window, int left, int top, int width, int height)
 {
     const QRect client = pxRect(left, top, width, height);

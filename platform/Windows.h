@@ -9,6 +9,12 @@ namespace pemo::platform {
 // their background: white in the standard colour scheme.
 QColor titleBarTextColour();
 
+// Gives a window or control the title-bar text colour as its background.
+void useTitleBarTextBackground(QWidget* widget);
+
+// The name of a control of a family: controlName("Text", 41) is "Text41".
+QString controlName(const char* kind, int number);
+
 // Places a top-level window's client area at (left, top) with the given size,
 // all in twips, and fixes that size: the user cannot resize the window.
 void placeFixedWindow(QWidget* window, int left, int top, int width, int height);

@@ -22,11 +22,26 @@ void runLine(benchmark::State& state, const char* text, int line)
     state.SetLabel(text);
 }
 
-void BM_LineStepNoEffect(benchmark::State& state) { runLine(state, "36", 7); }
-void BM_LineStepCharacter(benchmark::State& state) { runLine(state, "2072", 7); }
-void BM_LineStepJumpButton(benchmark::State& state) { runLine(state, "12568", 7); }
-void BM_LineStepWithSizePrologue(benchmark::State& state) { runLine(state, "36", 1); }
-void BM_LineStepNoNumber(benchmark::State& state) { runLine(state, "abc", 7); }
+void BM_LineStepNoEffect(benchmark::State& state)
+{
+    runLine(state, "36", 7);
+}
+void BM_LineStepCharacter(benchmark::State& state)
+{
+    runLine(state, "2072", 7);
+}
+void BM_LineStepJumpButton(benchmark::State& state)
+{
+    runLine(state, "12568", 7);
+}
+void BM_LineStepWithSizePrologue(benchmark::State& state)
+{
+    runLine(state, "36", 1);
+}
+void BM_LineStepNoNumber(benchmark::State& state)
+{
+    runLine(state, "abc", 7);
+}
 
 } // namespace
 

@@ -38,27 +38,27 @@ TEST(CodeTable, HoldsEveryListedCodeInPlaceOrder)
     EXPECT_EQ(codesOf(Kind::EndProgram), std::vector<int>{49});
     EXPECT_EQ(codesOf(Kind::HidePicture), std::vector<int>{57});
     EXPECT_EQ(codesOf(Kind::ClearDisplay), std::vector<int>{66});
-    EXPECT_EQ(codesOf(Kind::ShowCharacter),
-              (std::vector<int>{74,   82,   90,   99,   107,  115,  123,  132,  140,
-                                148,  156,  165,  173,  181,  189,  198,  206,  214,
-                                222,  231,  239,  247,  255,  2056, 2064, 2072, 2081,
-                                2089, 2097, 2105, 2114, 2122, 4104, 4112, 4120, 4129}));
-    EXPECT_EQ(codesOf(Kind::ShowJumpButton),
-              (std::vector<int>{4137,  4145,  4153,  4162,  4170,  6152,  6160,  6168,
-                                6177,  6185,  6193,  6201,  6210,  6218,  8456,  8464,
-                                8472,  8481,  8489,  8497,  8508,  8514,  8522,  10504,
-                                10512, 10520, 10529, 10537, 10545, 10553, 10562, 10570,
-                                12552, 12560, 12568, 12577, 12585, 12593, 12601, 12610}));
-    EXPECT_EQ(codesOf(Kind::HideJumpButton),
-              (std::vector<int>{12618, 14600, 14608, 14616, 14625, 14633, 14641, 14649,
-                                14658, 14666, 16904, 16912, 16920, 16929, 16937, 16945,
-                                16953, 16962, 16970, 18952, 18960, 18968, 18977, 18985,
-                                18993, 19001, 19010, 19078, 21000, 21008, 21016, 21025,
-                                21033, 21041, 21049, 21058, 21066, 23048, 23056, 23064}));
-    EXPECT_EQ(codesOf(Kind::ShowPicture),
-              (std::vector<int>{23073, 23081, 23089, 23097, 23106, 23114, 25352,
-                                25360, 25368, 25377, 25385, 25393, 25401, 25410,
-                                25418, 27400, 27408, 27416, 27425, 27433}));
+    EXPECT_EQ(
+        codesOf(Kind::ShowCharacter),
+        (std::vector<int>{74,   82,   90,   99,   107,  115,  123,  132,  140,  148,  156,  165,
+                          173,  181,  189,  198,  206,  214,  222,  231,  239,  247,  255,  2056,
+                          2064, 2072, 2081, 2089, 2097, 2105, 2114, 2122, 4104, 4112, 4120, 4129}));
+    EXPECT_EQ(
+        codesOf(Kind::ShowJumpButton),
+        (std::vector<int>{4137,  4145,  4153,  4162,  4170,  6152,  6160,  6168,  6177,  6185,
+                          6193,  6201,  6210,  6218,  8456,  8464,  8472,  8481,  8489,  8497,
+                          8508,  8514,  8522,  10504, 10512, 10520, 10529, 10537, 10545, 10553,
+                          10562, 10570, 12552, 12560, 12568, 12577, 12585, 12593, 12601, 12610}));
+    EXPECT_EQ(
+        codesOf(Kind::HideJumpButton),
+        (std::vector<int>{12618, 14600, 14608, 14616, 14625, 14633, 14641, 14649, 14658, 14666,
+                          16904, 16912, 16920, 16929, 16937, 16945, 16953, 16962, 16970, 18952,
+                          18960, 18968, 18977, 18985, 18993, 19001, 19010, 19078, 21000, 21008,
+                          21016, 21025, 21033, 21041, 21049, 21058, 21066, 23048, 23056, 23064}));
+    EXPECT_EQ(
+        codesOf(Kind::ShowPicture),
+        (std::vector<int>{23073, 23081, 23089, 23097, 23106, 23114, 25352, 25360, 25368, 25377,
+                          25385, 25393, 25401, 25410, 25418, 27400, 27408, 27416, 27425, 27433}));
 }
 
 TEST(CodeTable, OperandsFollowThePlace)
@@ -67,11 +67,20 @@ TEST(CodeTable, OperandsFollowThePlace)
         SCOPED_TRACE(row.place);
         EXPECT_EQ(row.place, &row - CodeTable.data() + 1);
         switch (row.kind) {
-        case Kind::ShowCharacter: EXPECT_EQ(row.operand, row.place - 8); break;
-        case Kind::ShowJumpButton: EXPECT_EQ(row.operand, row.place - 44); break;
-        case Kind::HideJumpButton: EXPECT_EQ(row.operand, row.place - 84); break;
-        case Kind::ShowPicture: EXPECT_EQ(row.operand, row.place - 124); break;
-        default: break;
+        case Kind::ShowCharacter:
+            EXPECT_EQ(row.operand, row.place - 8);
+            break;
+        case Kind::ShowJumpButton:
+            EXPECT_EQ(row.operand, row.place - 44);
+            break;
+        case Kind::HideJumpButton:
+            EXPECT_EQ(row.operand, row.place - 84);
+            break;
+        case Kind::ShowPicture:
+            EXPECT_EQ(row.operand, row.place - 124);
+            break;
+        default:
+            break;
         }
     }
     EXPECT_EQ(shownCharacter(CodeTable[8]), '1');
@@ -89,8 +98,8 @@ TEST(CodeTable, FindsExactlyTheCodes)
 {
     for (const CodeRow& row : CodeTable)
         EXPECT_EQ(findCode(row.code), &row);
-    for (double noCode : {0.0, 1.0, 7.0, 9.0, 35.0, 36.0, 8505.0, 19018.0, 27434.0, -41.0, 41.5,
-                          65544.0})
+    for (double noCode :
+         {0.0, 1.0, 7.0, 9.0, 35.0, 36.0, 8505.0, 19018.0, 27434.0, -41.0, 41.5, 65544.0})
         EXPECT_EQ(findCode(noCode), nullptr) << noCode;
     // Only the four timing codes are not above the threshold.
     for (const CodeRow& row : CodeTable)

@@ -4,8 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace pemo;
 using namespace pemo::picture;

@@ -36,7 +36,10 @@ protected:
         return w;
     }
 
-    void setLine(Window& w, int k, const char* text) { w.lineBox(k)->setText(QString::fromUtf8(text)); }
+    void setLine(Window& w, int k, const char* text)
+    {
+        w.lineBox(k)->setText(QString::fromUtf8(text));
+    }
 
     void tick(int ms = 1) { TestEnvironment::get().advance(ms); }
 

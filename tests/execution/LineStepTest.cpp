@@ -16,9 +16,8 @@ TEST_F(LineStep, EveryLineFollowsTheFamilyRule)
     {
         const char* text;
         int next; // the next line's interval afterwards; -1: untouched
-    } values[] = {{"8", 0},       {"16", 60000}, {"24", 10000}, {"33", 1000}, {"66", 1},
-                  {"36", 1},      {"0", -1},     {"35", -1},    {"-41", -1},  {"abc", -1},
-                  {"", -1},       {"27433", 1}};
+    } values[] = {{"8", 0},  {"16", 60000}, {"24", 10000}, {"33", 1000}, {"66", 1}, {"36", 1},
+                  {"0", -1}, {"35", -1},    {"-41", -1},   {"abc", -1},  {"", -1},  {"27433", 1}};
     for (int k = 1; k <= 40; ++k) {
         for (const auto& v : values) {
             SCOPED_TRACE(testing::Message() << "line " << k << " holding '" << v.text << "'");
@@ -48,9 +47,9 @@ TEST_F(LineStep, NumbersAreComparedByValue)
         const char* text;
         bool beeps;
         bool goesOn;
-    } cases[] = {{"41", true, true},    {" 41", true, true},  {"041", true, true},
-                 {"41.0", true, true},  {"41 ", true, true},  {"+41", true, true},
-                 {"41.5", false, true}, {"35", false, false}, {"35.5", false, true},
+    } cases[] = {{"41", true, true},    {" 41", true, true},   {"041", true, true},
+                 {"41.0", true, true},  {"41 ", true, true},   {"+41", true, true},
+                 {"41.5", false, true}, {"35", false, false},  {"35.5", false, true},
                  {"-41", false, false}, {"8505", false, true}, {"4 1", false, false},
                  {"0", false, false}};
     for (const auto& c : cases) {
@@ -227,9 +226,9 @@ TEST_F(LineStep, TheSizePrologueRunsAtEveryPassThroughLine1)
     {
         const char* size;
         QSize outer; // empty: the design size stays
-    } cases[] = {{"16", {566, 433}}, {"8", {500, 300}},   {" 8 ", {500, 300}}, {"08", {500, 300}},
-                 {"8.0", {500, 300}}, {"0", {}},          {"12", {}},          {"-1", {}},
-                 {"abc", {}},        {"", {}}};
+    } cases[] = {{"16", {566, 433}},  {"8", {500, 300}}, {" 8 ", {500, 300}}, {"08", {500, 300}},
+                 {"8.0", {500, 300}}, {"0", {}},         {"12", {}},          {"-1", {}},
+                 {"abc", {}},         {"", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         Window& w = run({"0"}, c.size);

@@ -11,8 +11,10 @@ TEST(DriveC, MapsTheSystemPathsIntoItsFolder)
 {
     const QString root = QDir(TestEnvironment::get().driveC()).absolutePath();
     EXPECT_EQ(DriveC::root(), root);
-    EXPECT_EQ(DriveC::resolve(QStringLiteral("c:\\pemoデータ")), root + QStringLiteral("/pemoデータ"));
-    EXPECT_EQ(DriveC::resolve(QStringLiteral("c:\\pemoデータ2")), root + QStringLiteral("/pemoデータ2"));
+    EXPECT_EQ(DriveC::resolve(QStringLiteral("c:\\pemoデータ")),
+              root + QStringLiteral("/pemoデータ"));
+    EXPECT_EQ(DriveC::resolve(QStringLiteral("c:\\pemoデータ2")),
+              root + QStringLiteral("/pemoデータ2"));
     EXPECT_EQ(DriveC::resolve(QStringLiteral("C:\\1.bmp")), root + QStringLiteral("/1.bmp"));
     EXPECT_EQ(DriveC::resolve(QStringLiteral("c:\\pemo")), root + QStringLiteral("/pemo"));
     EXPECT_EQ(DriveC::resolve(QStringLiteral("c:\\..\\etc\\passwd")), QString());

@@ -2,17 +2,17 @@
 
 #include "common/ProgramPicture.h"
 #include "editor/EditorWindow.h"
-#include "tests/support/TestEnvironment.h"
 #include "tests/support/Screenshots.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -70,8 +70,8 @@ protected:
     QStringList windowTitles()
     {
         QStringList titles;
-        const QString ids = xdotool({"search", "--onlyvisible", "--pid",
-                                     QString::number(m_runner.processId())});
+        const QString ids =
+            xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())});
         for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
             titles << xdotool({"getwindowname", id}).trimmed();
         return titles;
@@ -124,9 +124,9 @@ TEST_F(RunnerProcess, AMissingProgramIsToldAndEndsWithoutItsWindow)
     ASSERT_TRUE(waitForWindow(QStringLiteral("velquarro pemo2.0"))) << "the notice shows";
     EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("velquarro pemo2.0")})
         << "and nothing else: the runner's window is never shown";
-    const QString notice = xdotool({"search", "--onlyvisible", "--pid",
-                                    QString::number(m_runner.processId())})
-                               .trimmed();
+    const QString notice =
+        xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())})
+            .trimmed();
     xdotool({"windowactivate", "--sync", notice});
     xdotool({"key", "--window", notice, "Return"});
     ASSERT_TRUE(m_runner.waitForFinished(10000));
@@ -148,9 +148,9 @@ TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
     ASSERT_TRUE(m_runner.waitForStarted());
     ASSERT_TRUE(waitForWindow(QString())) << "the window, with an empty caption";
     QThread::msleep(300);
-    const QString id = xdotool({"search", "--onlyvisible", "--pid",
-                                QString::number(m_runner.processId())})
-                           .trimmed();
+    const QString id =
+        xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())})
+            .trimmed();
     // The runner's window grabbed from the screen, as a person sees it.
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(id.toULongLong()).toImage();
     test::saveScreenshot(shot, "runner-window");

@@ -8,7 +8,10 @@ namespace {
 
 class ResetBetweenTests final : public testing::EmptyTestEventListener
 {
-    void OnTestStart(const testing::TestInfo&) override { pemo::test::TestEnvironment::get().reset(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        pemo::test::TestEnvironment::get().reset();
+    }
     void OnTestEnd(const testing::TestInfo&) override { pemo::test::closeAllWindows(); }
 };
 
