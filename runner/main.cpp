@@ -20,6 +20,8 @@ int main(int argc, char** argv)
     if (!RunnerLoader::loadStep(*window))
         return RunnerLoader::UnreadableProgram;
     RunnerLoader::attachStartStep(*window);
+    // Its close box ends the runner, even with a notice still on the screen.
+    QObject::connect(window, &QObject::destroyed, &app, &QApplication::quit);
     window->show();
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcanberra-dev sound-theme-freedesktop
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-noto-cjk
   xvfb xauth openbox xdotool x11-utils
 )
