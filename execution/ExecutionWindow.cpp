@@ -216,6 +216,25 @@ void ExecutionWindow::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void ExecutionWindow::setOuterSize(int widthTwips, int heightTwips)
+{
+    if (isMaximized())
+        return;
+    m_outerSize = QSize(platform::px(widthTwips), platform::px(heightTwips));
+    applyOuterSize();
+}
+
+void ExecutionWindow::applyOuterSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    m_appliedFrame = frame;
+    const QSize client = m_outerSize - frame;
+    if (height() != client.height())
+        setFixedHeight(client.height());
+    if (width() != client.width())
+        setFixedWidth(client.width());
+}
+
 void ExecutionWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -228,6 +247,11 @@ void ExecutionWindow::showEvent(QShowEvent* event)
 void ExecutionWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
+    // Painted, so the window manager has framed the window: if its frame is
+    // not the one the outer size was worked out with, set the size again.
+    if (!m_outerSize.isEmpty() && !isMaximized() &&
+        frameGeometry().size() - geometry().size() != m_appliedFrame)
+        QMetaObject::invokeMethod(this, &ExecutionWindow::applyOuterSize, Qt::QueuedConnection);
     if (m_variant == Variant::Editor) {
         // The window's background picture: plain white, 44 x 45 pixels.
         QPainter painter(this);

@@ -64,6 +64,12 @@ public:
     // be shown, so the user is told once per run and path.
     bool firstPictureProblem(const QString& systemPath);
 
+    // Gives the window an outer size (frame and caption included), in twips:
+    // the height first, then the width. A maximised window stays maximised.
+    // The frame is often not known yet when a run starts; the size is set
+    // again once the window manager has framed the window.
+    void setOuterSize(int widthTwips, int heightTwips);
+
     // The number of the line after `line`: line 1 follows line 40.
     static int nextLine(int line) { return line == 40 ? 1 : line + 1; }
 
@@ -72,6 +78,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void applyOuterSize();
     void buildControls();
     void buildLineStore();
     void buildJumpButtons();
@@ -92,6 +99,8 @@ private:
     QLineEdit* m_loadPathBox = nullptr;
     QLineEdit* m_startPathBox = nullptr;
     QSet<QString> m_toldPictures;
+    QSize m_outerSize;   // in pixels; empty until the size prologue sets one
+    QSize m_appliedFrame; // the frame the outer size was last worked out with
 };
 
 } // namespace pemo::execution

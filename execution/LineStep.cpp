@@ -5,7 +5,6 @@
 #include "execution/ExecutionWindow.h"
 #include "execution/Instructions.h"
 #include "platform/Timer.h"
-#include "platform/Twips.h"
 
 namespace pemo::execution {
 
@@ -29,17 +28,6 @@ void LineExecuteStep::run(ExecutionWindow& window, int line)
 
 namespace {
 
-void setOuterSize(ExecutionWindow& window, SizeCode code)
-{
-    if (window.isMaximized())
-        return;
-    const OuterSizeTwips outer = outerSizeOf(code);
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    // Height first, then width, as the window's size is set in two steps.
-    window.setFixedHeight(platform::px(outer.height) - frame.height());
-    window.setFixedWidth(platform::px(outer.width) - frame.width());
-}
-
 void maximise(ExecutionWindow& window)
 {
     window.setMinimumSize(0, 0);
@@ -60,7 +48,7 @@ void SizePrologue::run(ExecutionWindow& window)
     if (*code == SizeCode::Maximised)
         maximise(window);
     else
-        setOuterSize(window, *code);
+        window.setOuterSize(outerSizeOf(*code).width, outerSizeOf(*code).height);
 }
 
 } // namespace pemo::execution

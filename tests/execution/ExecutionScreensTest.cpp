@@ -31,3 +31,15 @@ TEST_F(ExecutionScreens, DesignStateAndAfterACharacterAButtonAndAPicture)
     EXPECT_EQ(QColor(running.pixel(client + QPoint(60, 20))), QColor(200, 30, 30))
         << "the picture shows at the top-left corner";
 }
+
+TEST_F(ExecutionScreens, TheOuterSizeHoldsWithTheRealFrame)
+{
+    // Line 1 runs a millisecond after the window opens, before the window
+    // manager has framed it; the outer size must still come out right.
+    Window& w = run({"0"}, "8");
+    w.show();
+    tick();
+    ASSERT_FALSE(grabOnScreen(&w).isNull());
+    EXPECT_GT(w.frameGeometry().height(), w.geometry().height()) << "framed by the window manager";
+    EXPECT_EQ(w.frameGeometry().size(), QSize(7500 / 15, 4500 / 15));
+}
