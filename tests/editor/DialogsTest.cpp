@@ -8,6 +8,8 @@
 #include "platform/ProcessEnd.h"
 #include "tests/editor/EditorFixture.h"
 
+#include "platform/Twips.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -17,11 +19,6 @@ using namespace pemo::test;
 using editor::EditorCommands;
 
 namespace {
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 struct Control
 {
@@ -85,10 +82,10 @@ TEST_F(DialogsTest, NewProgramQuestion)
 {
     editor();
     auto* dialog = editor::ConfirmNewDialog::showDialog();
-    expectDialog(dialog, "Form3", "新規作成", twipsRect(3885, 2280, 2775, 1560), true,
-                 {{"Label1", "新規作成してもいいですか。", twipsRect(360, 120, 2175, 255)},
-                  {"Command1", "はい", twipsRect(480, 840, 855, 255)},
-                  {"Command2", "いいえ", twipsRect(1440, 840, 855, 255)}});
+    expectDialog(dialog, "Form3", "新規作成", platform::pxRect(3885, 2280, 2775, 1560), true,
+                 {{"Label1", "新規作成してもいいですか。", platform::pxRect(360, 120, 2175, 255)},
+                  {"Command1", "はい", platform::pxRect(480, 840, 855, 255)},
+                  {"Command2", "いいえ", platform::pxRect(1440, 840, 855, 255)}});
     EXPECT_EQ(tabCycle(dialog), (std::vector<QWidget*>{dialog->yesButton(), dialog->noButton()}));
 }
 
@@ -96,10 +93,10 @@ TEST_F(DialogsTest, ExitQuestion)
 {
     editor();
     auto* dialog = editor::ConfirmExitDialog::showDialog();
-    expectDialog(dialog, "Form4", "終了", twipsRect(3885, 2280, 2220, 1290), true,
-                 {{"Label1", "PEMO2.0を終了しますか？", twipsRect(120, 120, 3255, 375)},
-                  {"Command1", "はい", twipsRect(240, 840, 735, 255)},
-                  {"Command2", "いいえ", twipsRect(1080, 840, 735, 255)}});
+    expectDialog(dialog, "Form4", "終了", platform::pxRect(3885, 2280, 2220, 1290), true,
+                 {{"Label1", "PEMO2.0を終了しますか？", platform::pxRect(120, 120, 3255, 375)},
+                  {"Command1", "はい", platform::pxRect(240, 840, 735, 255)},
+                  {"Command2", "いいえ", platform::pxRect(1080, 840, 735, 255)}});
     EXPECT_EQ(tabCycle(dialog), (std::vector<QWidget*>{dialog->yesButton(), dialog->noButton()}));
 }
 
@@ -108,12 +105,12 @@ TEST_F(DialogsTest, SizeDialog)
     editor();
     auto* dialog = editor::WindowSizeDialog::showDialog();
     expectDialog(
-        dialog, "Form8", "フォームの大きさ", twipsRect(3885, 2460, 4005, 3015), false,
+        dialog, "Form8", "フォームの大きさ", platform::pxRect(3885, 2460, 4005, 3015), false,
         {{"Label1", "実行時のフォームの大きさを設定します。以下の３種類から選んでください。",
-          twipsRect(120, 0, 3735, 735)},
-         {"Command1", "7500×4500", twipsRect(840, 960, 2175, 495)},
-         {"Command2", "8500×6500", twipsRect(840, 1560, 2175, 495)},
-         {"Command3", "最大", twipsRect(840, 2160, 2175, 495)}});
+          platform::pxRect(120, 0, 3735, 735)},
+         {"Command1", "7500×4500", platform::pxRect(840, 960, 2175, 495)},
+         {"Command2", "8500×6500", platform::pxRect(840, 1560, 2175, 495)},
+         {"Command3", "最大", platform::pxRect(840, 2160, 2175, 495)}});
     EXPECT_EQ(dialog->sizeButton(1)->text().at(4), QChar(0x00D7)) << "the multiplication sign";
     EXPECT_EQ(tabCycle(dialog), (std::vector<QWidget*>{dialog->sizeButton(1), dialog->sizeButton(2),
                                                        dialog->sizeButton(3)}));
@@ -124,12 +121,12 @@ TEST_F(DialogsTest, OpenQuestionBeepsAtLoadAndOpensWithTheFocusOnNo)
     editor();
     EditorCommands::openCommand(1);
     auto* dialog = editor::ConfirmOpenDialog::current();
-    expectDialog(dialog, "Form9", "確認", twipsRect(3885, 2280, 4080, 1620), true,
+    expectDialog(dialog, "Form9", "確認", platform::pxRect(3885, 2280, 4080, 1620), true,
                  {{"Label1", "エディタ上のデータが削除されます。よろしいですか？",
-                   twipsRect(240, 120, 3615, 495)},
-                  {"Command2", "はい", twipsRect(480, 840, 1095, 495)},
-                  {"Command1", "いいえ", twipsRect(2160, 840, 1095, 495)},
-                  {"Text1", "", twipsRect(3480, 960, 375, 270)}});
+                   platform::pxRect(240, 120, 3615, 495)},
+                  {"Command2", "はい", platform::pxRect(480, 840, 1095, 495)},
+                  {"Command1", "いいえ", platform::pxRect(2160, 840, 1095, 495)},
+                  {"Text1", "", platform::pxRect(3480, 960, 375, 270)}});
     EXPECT_EQ(beeps(), 1);
     EXPECT_FALSE(dialog->slotField()->isVisible());
     EXPECT_EQ(tabCycle(dialog), (std::vector<QWidget*>{dialog->noButton(), dialog->yesButton()}));

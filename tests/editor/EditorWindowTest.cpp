@@ -1,6 +1,8 @@
 #include "editor/ToolbarPictures.h"
 #include "tests/editor/EditorFixture.h"
 
+#include "platform/Twips.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
@@ -10,15 +12,6 @@
 using namespace pemo;
 using namespace pemo::test;
 using editor::ToolbarPictures;
-
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-} // namespace
 
 using EditorWindowDesign = EditorFixture;
 
@@ -51,7 +44,7 @@ TEST_F(EditorWindowDesign, FortyLineFieldsAndLabelsInTwoColumns)
         ASSERT_EQ(field, w.lineField(n));
         const int c = n <= 20 ? 0 : 1;
         const int r = (n - 1) % 20;
-        EXPECT_EQ(field->geometry(), twipsRect(360 + 2280 * c, 720 + 240 * r, 1575, 270));
+        EXPECT_EQ(field->geometry(), platform::pxRect(360 + 2280 * c, 720 + 240 * r, 1575, 270));
         EXPECT_EQ(field->text(), "0");
         EXPECT_TRUE(field->isVisible());
 
@@ -65,9 +58,9 @@ TEST_F(EditorWindowDesign, FortyLineFieldsAndLabelsInTwoColumns)
         // Each label ends one pixel (15 twips) inside its field.
         EXPECT_EQ(label->geometry().right() + 1, field->geometry().left() + 1);
     }
-    EXPECT_EQ(w.lineLabel(9)->geometry(), twipsRect(240, 720 + 240 * 8, 135, 255));
-    EXPECT_EQ(w.lineLabel(10)->geometry(), twipsRect(120, 720 + 240 * 9, 255, 255));
-    EXPECT_EQ(w.lineLabel(21)->geometry(), twipsRect(2400, 720, 255, 255));
+    EXPECT_EQ(w.lineLabel(9)->geometry(), platform::pxRect(240, 720 + 240 * 8, 135, 255));
+    EXPECT_EQ(w.lineLabel(10)->geometry(), platform::pxRect(120, 720 + 240 * 9, 255, 255));
+    EXPECT_EQ(w.lineLabel(21)->geometry(), platform::pxRect(2400, 720, 255, 255));
 }
 
 TEST_F(EditorWindowDesign, TwoRulesCrossTheWindowBeneathTheToolbar)
@@ -101,7 +94,7 @@ TEST_F(EditorWindowDesign, EightPictureButtonsWithTheirTooltips)
         SCOPED_TRACE(row.number);
         auto* button = w.findChild<QAbstractButton*>(QStringLiteral("Command%1").arg(row.number));
         ASSERT_EQ(button, w.commandButton(row.number));
-        EXPECT_EQ(button->geometry(), twipsRect(row.left, 0, 495, 495));
+        EXPECT_EQ(button->geometry(), platform::pxRect(row.left, 0, 495, 495));
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(row.tip));
         EXPECT_EQ(button->text(), QString()) << "the picture is its only face";
         EXPECT_EQ(button->iconSize(), QSize(32, 32));
@@ -233,9 +226,9 @@ TEST_F(EditorWindowDesign, StateControlsHoldTheirDesignValuesOutOfReach)
         QRect place;
     };
     const Box boxes[] = {
-        {"Text41", w.columnCounter(), "1", twipsRect(5160, 9000, 1215, 270)},
-        {"Text42", w.programPath(), "c:\\pemoデータ", twipsRect(2760, 6840, 1455, 270)},
-        {"Text43", w.sizeCode(), "16", twipsRect(1320, 5880, 1215, 270)},
+        {"Text41", w.columnCounter(), "1", platform::pxRect(5160, 9000, 1215, 270)},
+        {"Text42", w.programPath(), "c:\\pemoデータ", platform::pxRect(2760, 6840, 1455, 270)},
+        {"Text43", w.sizeCode(), "16", platform::pxRect(1320, 5880, 1215, 270)},
     };
     const QRect client = w.centralWidget()->rect();
     for (const Box& box : boxes) {
@@ -250,7 +243,8 @@ TEST_F(EditorWindowDesign, StateControlsHoldTheirDesignValuesOutOfReach)
 
     editor::ProgramCanvas* canvas = w.canvas();
     EXPECT_EQ(w.findChild<editor::ProgramCanvas*>("Picture1"), canvas);
-    EXPECT_EQ(canvas->geometry(), twipsRect(5520, 7560, 735, 135)) << "49 x 9 with its border";
+    EXPECT_EQ(canvas->geometry(), platform::pxRect(5520, 7560, 735, 135))
+        << "49 x 9 with its border";
     EXPECT_FALSE(canvas->isVisible());
     EXPECT_EQ(canvas->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(canvas->image().size(), QSize(45, 5));

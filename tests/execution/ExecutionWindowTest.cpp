@@ -1,5 +1,7 @@
 #include "tests/execution/ExecutionFixture.h"
 
+#include "platform/Twips.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -9,15 +11,6 @@ using namespace pemo::test;
 using execution::ExecutionWindow;
 using execution::Variant;
 
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-} // namespace
-
 using ExecutionWindowDesign = ExecutionFixture;
 
 TEST_F(ExecutionWindowDesign, WindowCaptionPlaceAndColours)
@@ -25,7 +18,7 @@ TEST_F(ExecutionWindowDesign, WindowCaptionPlaceAndColours)
     Window& w = open();
     EXPECT_EQ(w.objectName(), "Form5");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("pemo2,0   プログラム実行画面"));
-    EXPECT_EQ(w.geometry(), twipsRect(3885, 2340, 10545, 9810));
+    EXPECT_EQ(w.geometry(), platform::pxRect(3885, 2340, 10545, 9810));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed border: not resizable";
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -33,11 +26,11 @@ TEST_F(ExecutionWindowDesign, WindowCaptionPlaceAndColours)
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
 
     EXPECT_EQ(w.displayLabel()->objectName(), "Label41");
-    EXPECT_EQ(w.displayLabel()->geometry(), twipsRect(1440, 240, 5895, 1215));
+    EXPECT_EQ(w.displayLabel()->geometry(), platform::pxRect(1440, 240, 5895, 1215));
     EXPECT_EQ(w.displayLabel()->text(), QString());
     EXPECT_TRUE(w.displayLabel()->isVisible());
 
-    EXPECT_EQ(w.pictureDisplay()->geometry(), twipsRect(0, 0, 735, 135));
+    EXPECT_EQ(w.pictureDisplay()->geometry(), platform::pxRect(0, 0, 735, 135));
     EXPECT_FALSE(w.pictureDisplay()->isVisible());
     EXPECT_TRUE(w.pictureDisplay()->picture().isNull());
 }
@@ -50,7 +43,8 @@ TEST_F(ExecutionWindowDesign, JumpButtonsStandInFourRowsOfTen)
         QPushButton* button = w.findChild<QPushButton*>(QStringLiteral("Command%1").arg(k));
         ASSERT_EQ(button, w.jumpButton(k));
         const int row = (k - 1) / 10, column = (k - 1) % 10;
-        EXPECT_EQ(button->geometry(), twipsRect(1440 + 600 * column, 2760 + 360 * row, 615, 375));
+        EXPECT_EQ(button->geometry(),
+                  platform::pxRect(1440 + 600 * column, 2760 + 360 * row, 615, 375));
         EXPECT_EQ(button->text(), QString::number(k));
         EXPECT_FALSE(button->isVisible());
     }
@@ -70,10 +64,10 @@ TEST_F(ExecutionWindowDesign, LineStorePathsSizeFieldAndTimers)
                   {40, 5760, 11280, 5520}};
     for (const auto& p : places) {
         SCOPED_TRACE(p.line);
-        EXPECT_EQ(w.lineBox(p.line)->geometry(), twipsRect(p.x, p.y, 1575, 270));
+        EXPECT_EQ(w.lineBox(p.line)->geometry(), platform::pxRect(p.x, p.y, 1575, 270));
         QLabel* label = w.findChild<QLabel*>(QStringLiteral("Label%1").arg(p.line));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->geometry(), twipsRect(p.labelX, p.y, p.line <= 9 ? 135 : 255, 255));
+        EXPECT_EQ(label->geometry(), platform::pxRect(p.labelX, p.y, p.line <= 9 ? 135 : 255, 255));
         EXPECT_EQ(label->text(), QString::number(p.line));
     }
     for (int k = 1; k <= 40; ++k) {
@@ -96,7 +90,7 @@ TEST_F(ExecutionWindowDesign, LineStorePathsSizeFieldAndTimers)
     }
     EXPECT_EQ(w.sizeField()->objectName(), "Text61");
     EXPECT_EQ(w.sizeField()->text(), "16");
-    EXPECT_EQ(w.sizeField()->geometry(), twipsRect(480, 1920, 855, 375));
+    EXPECT_EQ(w.sizeField()->geometry(), platform::pxRect(480, 1920, 855, 375));
     EXPECT_FALSE(w.sizeField()->isVisible());
     EXPECT_EQ(w.startTimer(), nullptr) << "the runner's controls are not in the editor's window";
     EXPECT_EQ(w.findChild<QLineEdit*>("Text62"), nullptr);
@@ -142,7 +136,7 @@ TEST(RunnerWindowDesign, DiffersInCaptionSizeColoursAndThreeControls)
 {
     ExecutionWindow w(Variant::Runner);
     EXPECT_EQ(w.windowTitle(), QString());
-    EXPECT_EQ(w.geometry(), twipsRect(3885, 2340, 7785, 7740));
+    EXPECT_EQ(w.geometry(), platform::pxRect(3885, 2340, 7785, 7740));
     EXPECT_FALSE(w.autoFillBackground()) << "the toolkit's default background";
     EXPECT_FALSE(w.displayLabel()->autoFillBackground());
     EXPECT_FALSE(w.pictureDisplay()->isHidden()) << "the picture display is visible at design";
@@ -153,14 +147,14 @@ TEST(RunnerWindowDesign, DiffersInCaptionSizeColoursAndThreeControls)
     EXPECT_EQ(w.startTimer()->interval(), 1);
     EXPECT_EQ(w.loadPathBox()->objectName(), "Text62");
     EXPECT_EQ(w.loadPathBox()->text(), "c:\\pemo");
-    EXPECT_EQ(w.loadPathBox()->geometry(), twipsRect(7920, 6480, 1215, 270));
+    EXPECT_EQ(w.loadPathBox()->geometry(), platform::pxRect(7920, 6480, 1215, 270));
     EXPECT_EQ(w.startPathBox()->objectName(), "Text63");
     EXPECT_EQ(w.startPathBox()->text(), "c:\\pemo");
-    EXPECT_EQ(w.startPathBox()->geometry(), twipsRect(120, 3000, 735, 270));
+    EXPECT_EQ(w.startPathBox()->geometry(), platform::pxRect(120, 3000, 735, 270));
     EXPECT_TRUE(w.loadPathBox()->isHidden());
     EXPECT_TRUE(w.startPathBox()->isHidden());
     // Everything else as in the editor's window.
-    EXPECT_EQ(w.jumpButton(40)->geometry(), twipsRect(1440 + 5400, 3840, 615, 375));
+    EXPECT_EQ(w.jumpButton(40)->geometry(), platform::pxRect(1440 + 5400, 3840, 615, 375));
     EXPECT_EQ(w.sizeField()->text(), "16");
-    EXPECT_EQ(w.lineBox(40)->geometry(), twipsRect(5760, 11280, 1575, 270));
+    EXPECT_EQ(w.lineBox(40)->geometry(), platform::pxRect(5760, 11280, 1575, 270));
 }
