@@ -6,9 +6,8 @@
 #include "editor/WindowSizeDialog.h"
 #include "execution/ExecutionWindow.h"
 #include "platform/ProcessEnd.h"
-#include "tests/editor/EditorFixture.h"
-
 #include "platform/Twips.h"
+#include "tests/editor/EditorFixture.h"
 
 #include <QLabel>
 #include <QPushButton>

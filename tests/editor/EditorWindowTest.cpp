@@ -1,7 +1,6 @@
 #include "editor/ToolbarPictures.h"
-#include "tests/editor/EditorFixture.h"
-
 #include "platform/Twips.h"
+#include "tests/editor/EditorFixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>

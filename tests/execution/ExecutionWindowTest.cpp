@@ -1,6 +1,5 @@
-#include "tests/execution/ExecutionFixture.h"
-
 #include "platform/Twips.h"
+#include "tests/execution/ExecutionFixture.h"
 
 #include <QLabel>
 #include <QPushButton>
