@@ -6,6 +6,7 @@
 #include "editor/ProgramCanvas.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
+#include "tests/support/ProgramPictures.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -55,18 +56,6 @@ protected:
     static void putSlotPicture(int slot, const QImage& image)
     {
         ASSERT_EQ(picture::savePicture(image, slotFile(slot)), QString());
-    }
-
-    // A 45 x 5 program picture holding `codes` in lines 1.. and a size pixel.
-    static QImage programPicture(const std::vector<int>& codes, int size = 16)
-    {
-        QImage image(45, 5, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        int k = 1;
-        for (int code : codes)
-            image.setPixel(k++, 1, picture::colourOf(code));
-        image.setPixel(41, 1, qRgb(size, 0, 0));
-        return image;
     }
 
     static void setLines(Editor& w, const std::vector<QString>& texts)

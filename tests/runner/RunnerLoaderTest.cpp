@@ -6,6 +6,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
+#include "tests/support/ProgramPictures.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
@@ -32,17 +33,6 @@ void putProgram(const QImage& image)
     ASSERT_EQ(picture::savePicture(image, TestEnvironment::get().driveCFile("pemo")), QString());
 }
 
-// A program of codes on lines 1.. and a size code, as the editor saves it.
-QImage program(std::initializer_list<int> codes, int size)
-{
-    QImage image = canvas();
-    int k = 1;
-    for (int code : codes)
-        image.setPixel(k++, 1, picture::colourOf(code));
-    image.setPixel(41, 1, qRgb(size, 0, 0));
-    return image;
-}
-
 class Runner : public testing::Test
 {
 protected:
@@ -59,7 +49,7 @@ protected:
 
 TEST_F(Runner, LoadsTheProgramThenStartsLine1AtTheFirstTickOfItsTimer)
 {
-    putProgram(program({74, 33, 41, 49}, 8));
+    putProgram(test::programPicture({74, 33, 41, 49}, 8));
     ExecutionWindow* w = make();
     ASSERT_TRUE(RunnerLoader::loadStep(*w));
     EXPECT_EQ(w->lineBox(1)->text(), "74");
@@ -88,11 +78,11 @@ TEST_F(Runner, LoadsTheProgramThenStartsLine1AtTheFirstTickOfItsTimer)
 
 TEST_F(Runner, TheSecondReadWins)
 {
-    putProgram(program({41}, 16));
+    putProgram(test::programPicture({41}, 16));
     ExecutionWindow* w = make();
     ASSERT_TRUE(RunnerLoader::loadStep(*w));
     EXPECT_EQ(w->lineBox(1)->text(), "41");
-    putProgram(program({82, 8}, 24)); // the file changes between the two reads
+    putProgram(test::programPicture({82, 8}, 24)); // the file changes between the two reads
     RunnerLoader::attachStartStep(*w);
     env.advance(1);
     EXPECT_EQ(w->lineBox(1)->text(), "82");
@@ -165,7 +155,7 @@ TEST_F(Runner, AMissingOrUnreadableProgramIsToldAndRunsNoLine)
 
 TEST_F(Runner, AProgramGoneBeforeTheSecondReadEndsTheRunner)
 {
-    putProgram(program({41}, 16));
+    putProgram(test::programPicture({41}, 16));
     ExecutionWindow* w = make();
     ASSERT_TRUE(RunnerLoader::loadStep(*w));
     QFile::remove(env.driveCFile("pemo"));

@@ -2,6 +2,7 @@
 
 #include "common/ProgramPicture.h"
 #include "editor/EditorWindow.h"
+#include "tests/support/ProgramPictures.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -21,17 +22,6 @@
 using namespace pemo;
 
 namespace {
-
-QImage programOf(std::initializer_list<int> codes, int size = 16)
-{
-    QImage image(45, 5, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    int k = 1;
-    for (int code : codes)
-        image.setPixel(k++, 1, picture::colourOf(code));
-    image.setPixel(41, 1, qRgb(size, 0, 0));
-    return image;
-}
 
 // Saves `lines` with the editor's own save command, in virtual time, and
 // copies slot 1's file to the runner's program `target`.
@@ -140,7 +130,7 @@ TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
 {
     // Line 1 pauses and no size is saved, so the window stays as the start-up
     // left it.
-    QImage image = programOf({8}, 0);
+    QImage image = test::programPicture({8}, 0);
     for (int x = 0; x < 45; ++x)
         image.setPixel(x, 3, qRgb(255, 255, 255)); // a white row to see the picture by
     ASSERT_EQ(picture::savePicture(image, m_drive.filePath("pemo")), QString());
