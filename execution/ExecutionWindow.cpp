@@ -159,7 +159,6 @@ void ExecutionWindow::buildLineStore()
         label->setObjectName(platform::controlName("Label", k));
         label->setGeometry(pxRect(lineLabelLeft(k), place.y(), k <= 9 ? 135 : 255, 255));
         label->setVisible(shown);
-        m_lineLabels[k - 1] = label;
     }
     for (int j = 1; j <= 20; ++j) {
         auto* box = new QLineEdit(QStringLiteral("c:\\%1.bmp").arg(j), this);

@@ -89,7 +89,6 @@ private:
     Variant m_variant;
     std::array<QLineEdit*, 40> m_lines{};
     std::array<QLineEdit*, 20> m_paths{};
-    std::array<QLabel*, 40> m_lineLabels{};
     std::array<QPushButton*, 40> m_jumpButtons{};
     std::array<platform::Timer*, 40> m_lineTimers{};
     QLineEdit* m_sizeField = nullptr;

@@ -31,9 +31,4 @@ void ProcessEnd::setHandler(std::function<void(int)> h)
     handler() = std::move(h);
 }
 
-bool ProcessEnd::intercepted()
-{
-    return bool(handler());
-}
-
 } // namespace pemo::platform

@@ -13,9 +13,6 @@ public:
     // Tests record the end here instead; the handler must stop what the end
     // stops (the scheduler's timers are disarmed before it is called).
     static void setHandler(std::function<void(int)> handler);
-
-    // Whether a handler is set, for code that must not go on after an end.
-    static bool intercepted();
 };
 
 // Thrown out of ProcessEnd::now() when a test's handler has recorded the end,
