@@ -1,5 +1,5 @@
-#include "editor/EditorHooks.h"
-#include "editor/LastWindowQuits.h"
+#include "editor/startup/LastWindowQuits.h"
+#include "editor/startup/SplashWindow.h"
 #include "platform/InterfaceFont.h"
 
 #include <QApplication>

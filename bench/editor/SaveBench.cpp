@@ -4,11 +4,11 @@
 // of the canvas, measured in-process.
 
 #include "common/CodeTable.h"
-#include "editor/EditorCommands.h"
-#include "editor/EditorWindow.h"
-#include "editor/LineEncodeStep.h"
-#include "editor/ProgramCanvas.h"
-#include "editor/SaveFinisher.h"
+#include "editor/file/LineEncodeStep.h"
+#include "editor/file/ProgramCanvas.h"
+#include "editor/file/SaveFinisher.h"
+#include "editor/window/EditorCommands.h"
+#include "editor/window/EditorWindow.h"
 #include "platform/Notices.h"
 #include "platform/Timer.h"
 

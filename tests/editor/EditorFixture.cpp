@@ -1,7 +1,7 @@
 #include "tests/editor/EditorFixture.h"
 
-#include "editor/ConfirmOpenDialog.h"
-#include "editor/EditorCommands.h"
+#include "editor/dialogs/ConfirmOpenDialog.h"
+#include "editor/window/EditorCommands.h"
 
 #include <QPushButton>
 

@@ -2,8 +2,8 @@
 
 #include "common/CodeTable.h"
 #include "common/ProgramPicture.h"
-#include "editor/EditorWindow.h"
-#include "editor/ProgramCanvas.h"
+#include "editor/file/ProgramCanvas.h"
+#include "editor/window/EditorWindow.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
 #include "tests/support/ProgramPictures.h"

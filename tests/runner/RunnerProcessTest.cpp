@@ -1,7 +1,7 @@
 // Runs the real pemorun on a real display.
 
 #include "common/ProgramPicture.h"
-#include "editor/EditorWindow.h"
+#include "editor/window/EditorWindow.h"
 #include "tests/support/ProgramPictures.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestEnvironment.h"

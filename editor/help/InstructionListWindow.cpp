@@ -1,0 +1,56 @@
+#include "editor/help/InstructionListWindow.h"
+
+#include "editor/dialogs/DialogParts.h"
+#include "editor/help/ListLabel.h"
+#include "platform/FormSlot.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+
+namespace pemo::editor {
+
+namespace {
+
+platform::FormSlot<InstructionListWindow>& slot()
+{
+    static platform::FormSlot<InstructionListWindow> theSlot;
+    return theSlot;
+}
+
+// The labels' boxes, in twips; the third reaches past the window's right and
+// bottom edges, and the window neither grows nor scrolls.
+constexpr std::array<QRect, InstructionList::LabelCount> LabelBoxes = {
+    platform::pxRect(120, 120, 3975, 8535),
+    platform::pxRect(3960, 120, 5055, 8415),
+    platform::pxRect(8880, 0, 5415, 10335),
+};
+
+// The lines of the list stand 12 pixels apart, as the boxes were made for.
+constexpr int LinePitch = 12;
+
+} // namespace
+
+InstructionListWindow::InstructionListWindow()
+{
+    setObjectName(QStringLiteral("Form11"));
+    DialogParts::makeDialog(this, QString::fromUtf8("言語一覧"), 1515, 825, 12630, 9960, true);
+
+    for (int number = 1; number <= InstructionList::LabelCount; ++number) {
+        auto* label = new ListLabel(InstructionList::caption(number), this, LinePitch);
+        label->setObjectName(QStringLiteral("Label%1").arg(number));
+        label->setGeometry(LabelBoxes.at(number - 1));
+        platform::useTitleBarTextBackground(label);
+        m_labels.at(number - 1) = label;
+    }
+}
+
+InstructionListWindow* InstructionListWindow::showWindow()
+{
+    return slot().show();
+}
+
+InstructionListWindow* InstructionListWindow::current()
+{
+    return slot().get();
+}
+
+} // namespace pemo::editor

@@ -1,0 +1,78 @@
+#include "editor/startup/ColourModeDialog.h"
+
+#include "editor/dialogs/DialogParts.h"
+#include "editor/startup/ProbeCanvas.h"
+#include "platform/FormSlot.h"
+#include "platform/Timer.h"
+#include "platform/Twips.h"
+#include "platform/Windows.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace pemo::editor {
+
+namespace {
+
+platform::FormSlot<ColourModeDialog>& slot()
+{
+    static platform::FormSlot<ColourModeDialog> theSlot;
+    return theSlot;
+}
+
+} // namespace
+
+ColourModeDialog::ColourModeDialog()
+{
+    using platform::pxRect;
+    setObjectName(QStringLiteral("Form7"));
+    DialogParts::makeDialog(this, QString::fromUtf8("作動環境の確認"), 3885, 2460, 3435, 1605,
+                            false);
+
+    m_warning = new QLabel(QString::fromUtf8("このカラーモードでは、正しく作動しません。"
+                                             "色の設定を、フルにしてください。"),
+                           this);
+    m_warning->setObjectName(QStringLiteral("Label1"));
+    m_warning->setGeometry(pxRect(120, 120, 3015, 855));
+    m_warning->setWordWrap(true);
+    m_warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setGeometry(pxRect(840, 840, 1695, 375));
+    m_ok->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+
+    // Below the client area: the user never sees it.
+    const QRect probe = pxRect(1800, 4320, 735, 135);
+    m_probe = new ProbeCanvas(this, probe.size(), platform::titleBarTextColour());
+    m_probe->setObjectName(QStringLiteral("Picture1"));
+    m_probe->move(probe.topLeft());
+
+    m_ok->setFocus();
+
+    m_timer = new platform::Timer(this, QStringLiteral("Timer1"), 1);
+    m_timer->setHandler([this] { colourModeCheck(); });
+}
+
+ColourModeDialog* ColourModeDialog::showWindow()
+{
+    return slot().show();
+}
+
+ColourModeDialog* ColourModeDialog::current()
+{
+    return slot().get();
+}
+
+void ColourModeDialog::colourModeCheck()
+{
+    m_probe->setPixel(1, 1, QColor(8, 0, 0));
+    const int value = m_probe->pixelValue(1, 1);
+    if (value == 0)
+        m_warning->setVisible(true);
+    if (value == ProbeValue)
+        close();
+}
+
+} // namespace pemo::editor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace pemo::platform {
+class Timer;
+}
+
+namespace pemo::editor {
+
+// Form1: the splash window of the editor's start. It shows the logo for
+// 1500 ms; then its timer opens the editor window and closes the splash.
+class SplashWindow final : public QWidget
+{
+public:
+    explicit SplashWindow();
+
+    // Creates and shows the splash; the program does this once, at its start.
+    static SplashWindow* showWindow();
+    // The open splash, or nullptr.
+    static SplashWindow* current();
+
+    platform::Timer* timer() const { return m_timer; } // Timer1
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_logo;
+    platform::Timer* m_timer = nullptr;
+};
+
+// The editor's start: the application icon, then the splash, which opens the
+// editor window.
+void startEditor();
+
+} // namespace pemo::editor

@@ -1,0 +1,66 @@
+#include "editor/window/EditorCommands.h"
+
+#include "editor/dialogs/ConfirmExitDialog.h"
+#include "editor/dialogs/ConfirmNewDialog.h"
+#include "editor/dialogs/ConfirmOpenDialog.h"
+#include "editor/dialogs/WindowSizeDialog.h"
+#include "editor/help/HelpWindow.h"
+#include "editor/help/VersionWindow.h"
+#include "editor/window/EditorWindow.h"
+#include "execution/ExecutionWindow.h"
+#include "platform/Beep.h"
+
+#include <QLineEdit>
+
+namespace pemo::editor {
+
+void EditorCommands::newCommand()
+{
+    ConfirmNewDialog::showDialog();
+}
+
+void EditorCommands::saveCommand(EditorWindow& window, int slot)
+{
+    window.fileRequests().save(slot);
+}
+
+void EditorCommands::openCommand(int slot)
+{
+    ConfirmOpenDialog::showForSlot(QString::number(slot));
+}
+
+void EditorCommands::exitCommand()
+{
+    ConfirmExitDialog::showDialog();
+}
+
+void EditorCommands::runCommand(EditorWindow& window)
+{
+    execution::ExecutionWindow* run = execution::ExecutionWindow::showEditorWindow();
+    for (int k = 1; k <= 40; ++k)
+        run->lineBox(k)->setText(window.lineField(k)->text());
+    run->sizeField()->setText(window.sizeCode()->text());
+}
+
+void EditorCommands::stopCommand()
+{
+    execution::ExecutionWindow::closeEditorWindow();
+}
+
+void EditorCommands::windowSizeCommand()
+{
+    WindowSizeDialog::showDialog();
+}
+
+void EditorCommands::versionCommand()
+{
+    VersionWindow::showWindow();
+}
+
+void EditorCommands::helpCommand()
+{
+    HelpWindow::showWindow();
+    platform::Beep::sound();
+}
+
+} // namespace pemo::editor

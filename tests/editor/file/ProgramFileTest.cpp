@@ -1,0 +1,287 @@
+#include "editor/dialogs/ConfirmNewDialog.h"
+#include "editor/window/EditorCommands.h"
+#include "tests/editor/EditorFixture.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QtEndian>
+
+using namespace pemo;
+using namespace pemo::test;
+
+using ProgramFile = EditorFixture;
+
+namespace {
+
+void newProgram()
+{
+    editor::ConfirmNewDialog::showDialog()->yesButton()->click();
+}
+
+} // namespace
+
+TEST_F(ProgramFile, AFreshEditorSavesABlackPictureWithTheSizePixel)
+{
+    Editor& w = editor();
+    save(w, 1);
+    tick(41);
+    const QByteArray bytes = slotBytes(1);
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_TRUE(bytes.startsWith("BM"));
+    EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 18), 45) << "width";
+    EXPECT_EQ(qFromLittleEndian<qint32>(bytes.constData() + 22), 5) << "height";
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24) << "bits per pixel";
+
+    newProgram();
+    Editor& fresh = *Editor::current();
+    fresh.lineField(6)->setText("74");
+    fresh.sizeCode()->setText("8");
+    confirmOpen(1);
+    tick();
+    EXPECT_EQ(lineTexts(fresh), QStringList(40, QStringLiteral("0")));
+    EXPECT_EQ(fresh.sizeCode()->text(), "16");
+}
+
+TEST_F(ProgramFile, All144CodesSurviveASaveAndAnOpen)
+{
+    // Four programs of up to 40 codes each, the off-grid 8508 and 19078 among
+    // them, each saved, the editor renewed, and opened again.
+    for (int first = 1; first <= 144; first += 40) {
+        SCOPED_TRACE(first);
+        Editor& w = editor();
+        QStringList expected;
+        for (int k = 1; k <= 40; ++k) {
+            const int place = first + k - 1;
+            const QString text = place <= 144 ? QString::number(codeAt(place)) : "0";
+            w.lineField(k)->setText(text);
+            expected << text;
+        }
+        save(w, 2);
+        tick(41);
+        newProgram();
+        confirmOpen(2);
+        tick();
+        Editor& opened = *Editor::current();
+        EXPECT_EQ(lineTexts(opened), expected);
+        EXPECT_EQ(opened.sizeCode()->text(), "16");
+        newProgram();
+    }
+}
+
+TEST_F(ProgramFile, TellingCodesAreSavedAsTheirColours)
+{
+    Editor& w = editor();
+    setLines(w, {"27433", "8508", " 74", "19078"});
+    save(w, 1);
+    tick(41);
+    const QImage file = slotPicture(1);
+    EXPECT_EQ(QColor(file.pixel(1, 1)), QColor(41, 107, 0));
+    EXPECT_EQ(QColor(file.pixel(2, 1)), QColor(60, 33, 0));
+    EXPECT_EQ(QColor(file.pixel(3, 1)), QColor(74, 0, 0));
+    EXPECT_EQ(QColor(file.pixel(4, 1)), QColor(134, 74, 0));
+    confirmOpen(1);
+    tick();
+    EXPECT_EQ(w.lineField(1)->text(), "27433");
+    EXPECT_EQ(w.lineField(2)->text(), "8508");
+    EXPECT_EQ(w.lineField(3)->text(), "74");
+    EXPECT_EQ(w.lineField(4)->text(), "19078");
+}
+
+TEST_F(ProgramFile, ALineSetToZeroKeepsTheCodeTheCanvasHeld)
+{
+    putSlotPicture(1, programPicture({0, 0, 0, 0, 4137}));
+    Editor& w = editor();
+    confirmOpen(1);
+    tick();
+    ASSERT_EQ(w.lineField(5)->text(), "4137");
+    w.lineField(5)->setText("0");
+    save(w, 1);
+    tick(41);
+    confirmOpen(1);
+    tick();
+    EXPECT_EQ(w.lineField(5)->text(), "4137") << "the canvas keeps earlier pixels";
+
+    // In a fresh editor the same save leaves the pixel black.
+    newProgram();
+    Editor& fresh = *Editor::current();
+    fresh.lineField(5)->setText("0");
+    save(fresh, 1);
+    tick(41);
+    confirmOpen(1);
+    tick();
+    EXPECT_EQ(fresh.lineField(5)->text(), "0");
+}
+
+TEST_F(ProgramFile, ASizeCodeOtherThan8_16Or24LeavesTheEarlierSizePixel)
+{
+    // Pixel (41, 1) black: the size code opens as "0" and stays so.
+    QImage picture = programPicture({74});
+    picture.setPixel(41, 1, qRgb(0, 0, 0));
+    putSlotPicture(1, picture);
+    Editor& w = editor();
+    confirmOpen(1);
+    tick();
+    ASSERT_EQ(w.sizeCode()->text(), "0");
+    save(w, 1);
+    tick(41);
+    EXPECT_EQ(picture::colourValue(slotPicture(1), 41, 1), 0);
+
+    // After a size of 24 has been saved, "0" keeps it.
+    w.sizeCode()->setText("24");
+    save(w, 1);
+    tick(41);
+    w.sizeCode()->setText(" 016 ");
+    save(w, 2);
+    tick(41);
+    EXPECT_EQ(picture::colourValue(slotPicture(2), 41, 1), 16) << "read as a number";
+    w.sizeCode()->setText("0");
+    save(w, 1);
+    tick(41);
+    EXPECT_EQ(picture::colourValue(slotPicture(1), 41, 1), 16);
+}
+
+TEST_F(ProgramFile, SmallPicturesReadMinus1OutsideAndSetTheCanvasSize)
+{
+    const struct
+    {
+        QSize size;
+        int firstOutside; // the first line that reads "-1"; 41: none
+        bool sizeOutside;
+    } rows[] = {
+        {{42, 2}, 41, false}, {{41, 2}, 41, true}, {{20, 2}, 20, true},
+        {{45, 1}, 1, true},   {{1, 1}, 1, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(
+            QStringLiteral("%1x%2").arg(row.size.width()).arg(row.size.height()).toStdString());
+        TestEnvironment::get().reset();
+        QImage picture(row.size, QImage::Format_RGB32);
+        picture.fill(QColor(74, 0, 0));
+        putSlotPicture(1, picture);
+        Editor& w = editor();
+        confirmOpen(1);
+        tick();
+        for (int k = 1; k <= 40; ++k)
+            EXPECT_EQ(w.lineField(k)->text(), k >= row.firstOutside ? "-1" : "74") << k;
+        EXPECT_EQ(w.sizeCode()->text(), row.sizeOutside ? "-1" : "74");
+        EXPECT_EQ(w.canvas()->image().size(), row.size);
+        EXPECT_EQ(w.canvas()->size(), row.size + QSize(4, 4)) << "the box takes the picture's size";
+
+        // A later save draws nothing outside and writes a picture of that size.
+        for (int k = 1; k <= 40; ++k)
+            w.lineField(k)->setText("8");
+        save(w, 2);
+        tick(41);
+        const QImage saved = slotPicture(2);
+        ASSERT_EQ(saved.size(), row.size);
+        for (int k = 1; k < row.firstOutside && k <= 40; ++k)
+            EXPECT_EQ(picture::colourValue(saved, k, 1), 8) << k;
+    }
+}
+
+TEST_F(ProgramFile, ABluePartReadsAbove65535AndComesBackUnchanged)
+{
+    QImage picture = programPicture({74});
+    picture.setPixel(3, 1, qRgb(1, 2, 3));
+    putSlotPicture(1, picture);
+    Editor& w = editor();
+    confirmOpen(1);
+    tick();
+    const qint64 value = 1 + 2 * 256 + 3 * 65536;
+    ASSERT_EQ(w.lineField(3)->text(), QString::number(value));
+    save(w, 2);
+    tick(41);
+    EXPECT_EQ(slotPicture(2).pixel(3, 1), qRgb(1, 2, 3)) << "no code: nothing drawn over it";
+    confirmOpen(2);
+    tick();
+    EXPECT_EQ(w.lineField(3)->text(), QString::number(value));
+}
+
+TEST_F(ProgramFile, OpeningIsDoneOnceAndReachesNoFileUntilTheNextSave)
+{
+    Editor& w = editor();
+    w.lineField(1)->setText("8");
+    save(w, 1);
+    tick(41);
+    const QByteArray written = slotBytes(1);
+    putSlotPicture(2, programPicture({16, 24}, 24));
+    confirmOpen(2);
+    tick();
+    EXPECT_EQ(slotBytes(1), written) << "an open changes no file";
+    EXPECT_EQ(w.lineField(2)->text(), "24");
+    EXPECT_EQ(w.columnCounter()->text(), "1") << "the opener leaves the counter alone";
+    EXPECT_EQ(w.programPath()->text(), QStringLiteral("c:\\pemoデータ2"));
+    // Touching the file after the open does not reach the fields.
+    putSlotPicture(2, programPicture({33}));
+    tick(100);
+    EXPECT_EQ(w.lineField(1)->text(), "16");
+}
+
+TEST_F(ProgramFile, AFailedOpenIsToldAndChangesNothing)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(const QString& file)> make;
+        const char* told;
+    } rows[] = {
+        {"missing", [](const QString&) {}, "ファイルがありません"},
+        {"no picture",
+         [](const QString& file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("this is no picture at all");
+         },
+         "読み込めません"},
+        {"cut short",
+         [](const QString& file) {
+             QImage image(45, 5, QImage::Format_RGB32);
+             image.fill(Qt::red);
+             ASSERT_EQ(picture::savePicture(image, file), QString());
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(f.resize(80));
+         },
+         "読み込めません"},
+        {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+         "読み込めません"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TestEnvironment::get().reset();
+        Editor& w = editor();
+        tick();
+        row.make(slotFile(2));
+        w.lineField(1)->setText("74");
+        w.sizeCode()->setText("24");
+        w.canvas()->setPixel(2, 1, qRgb(8, 0, 0));
+        const QImage canvas = w.canvas()->image();
+        confirmOpen(2);
+        tick();
+        ASSERT_EQ(notices().size(), 1);
+        const QString told = notices().front();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(row.told))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("c:\\pemoデータ2"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(slotFile(2))) << told.toStdString();
+        EXPECT_EQ(w.lineField(1)->text(), "74");
+        EXPECT_EQ(w.lineField(2)->text(), "0");
+        EXPECT_EQ(w.sizeCode()->text(), "24");
+        EXPECT_EQ(w.canvas()->image(), canvas);
+        EXPECT_EQ(w.openerTimer()->interval(), 0);
+        tick(100);
+        EXPECT_EQ(notices().size(), 1) << "told once";
+    }
+}
+
+TEST_F(ProgramFile, OpeningSlot1AfterSlot2UsesTheLastAnswer)
+{
+    putSlotPicture(1, programPicture({8}));
+    putSlotPicture(2, programPicture({16}));
+    Editor& w = editor();
+    editor::EditorCommands::openCommand(2);
+    editor::EditorCommands::openCommand(1);
+    confirmOpen(1);
+    tick();
+    EXPECT_EQ(w.lineField(1)->text(), "8");
+    EXPECT_EQ(w.programPath()->text(), QStringLiteral("c:\\pemoデータ"));
+}
