@@ -1,19 +1,13 @@
 #pragma once
 
 #include "platform/Windows.h"
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace pemo::test {
 

@@ -7,12 +7,14 @@
 #include "execution/ExecutionWindow.h"
 #include "platform/Windows.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/QStringPrinting.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <string>
 
 using namespace pemo;
 using namespace pemo::test;
@@ -193,107 +195,158 @@ TEST_F(EditorCommandsTest, HelpBeepsEveryTimeVersionNever)
     EXPECT_EQ(beeps(), 2);
 }
 
-// A toolbar button and the menu item of its command run the same code: each
-// pair is given once by button and once by menu item in a fresh editor, and
-// must leave the same trace.
-struct CommandPair
+// Every toolbar button and menu item, pressed in the same editor, against
+// what its command must do. The editor has a run open with copies that the
+// run command would refresh, a program typed that neither slot holds, and
+// the two slots hold programs of their own; the program path points at
+// neither slot, so a press that sets it shows which slot it chose. A save is
+// followed to its file and an open through its "はい" to the lines it loads.
+struct ControlRow
 {
-    int button; // 0: none
-    const char* item;
-    std::function<QString(EditorFixture::Editor&)> trace;
-    std::function<void(EditorFixture::Editor&)> prepare = nullptr;
+    const char* control; // CommandN or a menu item's name
+    std::string effect;
+
+    friend void PrintTo(const ControlRow& row, std::ostream* os) { *os << row.control; }
 };
 
-class ButtonAndMenuItem : public EditorFixture, public testing::WithParamInterface<CommandPair>
+class EveryControl : public EditorFixture, public testing::WithParamInterface<ControlRow>
 {
+protected:
+    static constexpr int Typed = 20, InSlot1 = 30, InSlot2 = 31; // code table places
+
+    // Which program line 1 holds: the typed one or a slot's.
+    static QString programOf(const QString& line1)
+    {
+        if (line1 == QString::number(codeAt(Typed)))
+            return QStringLiteral("typed");
+        if (line1 == QString::number(codeAt(InSlot1)))
+            return QStringLiteral("slot1's");
+        if (line1 == QString::number(codeAt(InSlot2)))
+            return QStringLiteral("slot2's");
+        return line1;
+    }
+
+    static QString slotHolds(int slot)
+    {
+        return programOf(QString::number(picture::colourValue(slotPicture(slot), 1, 1)));
+    }
+
+    static QString windowsShown()
+    {
+        QStringList names;
+        for (const char* name : {"Form3", "Form4", "Form5", "Form6", "Form8", "Form9", "Form10"})
+            if (openWindow(name))
+                names << QLatin1String(name);
+        return names.join(',');
+    }
+
+    static void press(Editor& w, const QString& control)
+    {
+        for (int number = 1; number <= 8; ++number)
+            if (control == QStringLiteral("Command%1").arg(number)) {
+                ASSERT_EQ(w.commandButton(number)->objectName(), control);
+                w.commandButton(number)->click();
+                return;
+            }
+        QAction* item = w.findChild<QAction*>(control);
+        ASSERT_NE(item, nullptr) << control.toStdString();
+        item->trigger();
+    }
 };
 
-TEST_P(ButtonAndMenuItem, RunTheSameCommand)
+TEST_P(EveryControl, DoesWhatItsCommandDoes)
 {
-    const CommandPair& pair = GetParam();
-    auto give = [&](bool byButton) {
-        TestEnvironment::get().reset();
-        Editor& w = editor();
-        w.lineField(1)->setText(QString::number(codeAt(20)));
-        if (pair.prepare)
-            pair.prepare(w);
-        if (byButton) {
-            w.commandButton(pair.button)->click();
-        } else {
-            QAction* item = w.findChild<QAction*>(QLatin1String(pair.item));
-            EXPECT_NE(item, nullptr);
-            if (item)
-                item->trigger();
-        }
-        const QString trace = pair.trace(w) + QStringLiteral(" beeps=%1").arg(beeps());
-        return trace;
-    };
-    const QString byButton = give(true);
-    const QString byItem = give(false);
-    EXPECT_EQ(byButton, byItem);
-    EXPECT_FALSE(byButton.isEmpty());
+    const QString control = QLatin1String(GetParam().control);
+    putSlotPicture(1, programPicture({codeAt(InSlot1)}));
+    putSlotPicture(2, programPicture({codeAt(InSlot2)}));
+    Editor& w = editor();
+    tick(); // the start-up check
+    w.lineField(1)->setText(QString::number(codeAt(Typed)));
+    EditorCommands::runCommand(w);
+    tick(3);
+    w.lineField(3)->setText("99");
+    w.programPath()->setText("c:\\elsewhere");
+    const int beepsBefore = beeps();
+
+    press(w, control);
+    ExecutionWindow* run = ExecutionWindow::editorWindow();
+    QStringList effect;
+    effect << "shows " + windowsShown();
+    effect << "path " + w.programPath()->text();
+    effect << QStringLiteral("beeps %1").arg(beeps() - beepsBefore);
+    effect << (run ? "run line 3 " + run->lineBox(3)->text() : QStringLiteral("no run"));
+    if (editor::ConfirmOpenDialog* dialog = editor::ConfirmOpenDialog::current()) {
+        effect << "asks for slot " + dialog->slotField()->text();
+        dialog->yesButton()->click();
+        effect << "then path " + w.programPath()->text();
+        tick();
+        effect << "loads " + programOf(w.lineField(1)->text());
+    }
+    tick(100); // a save chain and its file write
+    effect << "slot1 " + slotHolds(1) << "slot2 " + slotHolds(2);
+    effect << "told " + notices().join(',');
+    EXPECT_EQ(effect.join(" | "), QString::fromStdString(GetParam().effect));
 }
 
 namespace {
 
-QString windowsShown()
+using std::string;
+
+// A press that only shows a window: nothing else changes.
+string shows(const string& windows, const string& beeps = "0")
 {
-    QStringList names;
-    for (const char* name : {"Form3", "Form4", "Form5", "Form6", "Form8", "Form9", "Form10"})
-        if (openWindow(name))
-            names << QLatin1String(name);
-    return names.join(',');
+    return "shows " + windows + " | path c:\\elsewhere | beeps " + beeps +
+           " | run line 3 0 | slot1 slot1's | slot2 slot2's | told ";
+}
+
+string saves(const string& path, const string& slot1, const string& slot2)
+{
+    return "shows Form5 | path " + path + " | beeps 0 | run line 3 0 | slot1 " + slot1 +
+           " | slot2 " + slot2 + " | told 保存しました。";
+}
+
+string opens(const string& slot, const string& path, const string& program)
+{
+    return "shows Form5,Form9 | path c:\\elsewhere | beeps 1 | run line 3 0 | asks for slot " +
+           slot + " | then path " + path + " | loads " + program +
+           " | slot1 slot1's | slot2 slot2's | told ";
+}
+
+string runs(const string& run)
+{
+    return "shows " + string(run.empty() ? "" : "Form5") + " | path c:\\elsewhere | beeps 0 | " +
+           (run.empty() ? "no run" : run) + " | slot1 slot1's | slot2 slot2's | told ";
 }
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryCommand, ButtonAndMenuItem,
+    ToolbarAndMenus, EveryControl,
     testing::Values(
-        CommandPair{1, "sinki", [](auto&) { return windowsShown(); }},
-        CommandPair{2, "hozon",
-                    [](auto& w) {
-                        return w.programPath()->text() +
-                               QStringLiteral(" armed=%1").arg(w.saveTimer(1)->interval());
-                    }},
-        CommandPair{7, "mnuhozon",
-                    [](auto& w) {
-                        return w.programPath()->text() +
-                               QStringLiteral(" armed=%1").arg(w.saveTimer(1)->interval());
-                    }},
-        CommandPair{3, "hiraku",
-                    [](auto&) {
-                        return windowsShown() +
-                               " slot=" + editor::ConfirmOpenDialog::current()->slotField()->text();
-                    }},
-        CommandPair{6, "mnuhiraku2",
-                    [](auto&) {
-                        return windowsShown() +
-                               " slot=" + editor::ConfirmOpenDialog::current()->slotField()->text();
-                    }},
-        CommandPair{4, "mnuzikouda",
-                    [](auto&) {
-                        return windowsShown() +
-                               " line1=" + ExecutionWindow::editorWindow()->lineBox(1)->text();
-                    }},
-        CommandPair{5, "mnuteisi",
-                    [](auto&) {
-                        return windowsShown() +
-                               (ExecutionWindow::editorWindow() ? " running" : " stopped");
-                    },
-                    [](auto& w) { EditorCommands::runCommand(w); }},
-        CommandPair{8, "mnudssd", [](auto&) { return windowsShown(); }}));
-
-TEST_F(EditorCommandsTest, ExitVersionAndSizeHaveMenuItemsOnly)
-{
-    Editor& w = editor();
-    w.findChild<QAction*>("syuuryou")->trigger();
-    EXPECT_NE(openWindow("Form4"), nullptr);
-    w.findChild<QAction*>("mnuookisa")->trigger();
-    EXPECT_NE(openWindow("Form8"), nullptr);
-    w.findChild<QAction*>("mnudsda")->trigger();
-    EXPECT_NE(openWindow("Form6"), nullptr);
-}
+        // NewCommand
+        ControlRow{"Command1", shows("Form3,Form5")}, ControlRow{"sinki", shows("Form3,Form5")},
+        // SaveCommand, slot 1 and slot 2
+        ControlRow{"Command2", saves("c:\\pemoデータ", "typed", "slot2's")},
+        ControlRow{"hozon", saves("c:\\pemoデータ", "typed", "slot2's")},
+        ControlRow{"Command7", saves("c:\\pemoデータ2", "slot1's", "typed")},
+        ControlRow{"mnuhozon", saves("c:\\pemoデータ2", "slot1's", "typed")},
+        // OpenCommand, slot 1 and slot 2
+        ControlRow{"Command3", opens("1", "c:\\pemoデータ", "slot1's")},
+        ControlRow{"hiraku", opens("1", "c:\\pemoデータ", "slot1's")},
+        ControlRow{"Command6", opens("2", "c:\\pemoデータ2", "slot2's")},
+        ControlRow{"mnuhiraku2", opens("2", "c:\\pemoデータ2", "slot2's")},
+        // ExitCommand
+        ControlRow{"syuuryou", shows("Form4,Form5")},
+        // RunCommand: the open run takes the lines as they are now
+        ControlRow{"Command4", runs("run line 3 99")},
+        ControlRow{"mnuzikouda", runs("run line 3 99")},
+        // StopCommand
+        ControlRow{"Command5", runs("")}, ControlRow{"mnuteisi", runs("")},
+        // WindowSizeCommand, VersionCommand, HelpCommand
+        ControlRow{"mnuookisa", shows("Form5,Form8")}, ControlRow{"mnudsda", shows("Form5,Form6")},
+        ControlRow{"Command8", shows("Form5,Form10", "1")},
+        ControlRow{"mnudssd", shows("Form5,Form10", "1")}),
+    [](const testing::TestParamInfo<ControlRow>& info) { return info.param.control; });
 
 TEST_F(EditorCommandsTest, ClosingTheEditorLeavesARunningProgramRunning)
 {
