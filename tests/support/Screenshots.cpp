@@ -1,7 +1,9 @@
 #include "tests/support/Screenshots.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -46,6 +48,51 @@ double shareNotOf(const QImage& image, const QRect& area, QColor colour)
             if (QColor(image.pixel(x, y)).rgb() != colour.rgb())
                 ++differing;
     return double(differing) / (inside.width() * inside.height());
+}
+
+QPoint clientOffset(const QWidget* window)
+{
+    return window->mapToGlobal(QPoint(0, 0)) - window->frameGeometry().topLeft();
+}
+
+int pixelsDiffering(const QImage& shot, QPoint at, const QImage& expected)
+{
+    int differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (QColor(shot.pixel(at + QPoint(x, y))).rgb() != QColor(expected.pixel(x, y)).rgb())
+                ++differing;
+    return differing;
+}
+
+namespace {
+
+void useBackground(QWidget& widget, QColor background)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Window, background);
+    widget.setPalette(colours);
+}
+
+} // namespace
+
+QImage labelDrawn(const QString& text, QSize box, QColor background)
+{
+    QLabel label(text);
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    useBackground(label, background);
+    label.setAutoFillBackground(true);
+    label.resize(box);
+    return label.grab().toImage();
+}
+
+QImage buttonDrawn(const QString& caption, QSize size, QColor background)
+{
+    QPushButton button(caption);
+    useBackground(button, background);
+    button.resize(size);
+    return button.grab().toImage();
 }
 
 } // namespace pemo::test

@@ -17,4 +17,19 @@ QString saveScreenshot(const QImage& image, const QString& name);
 // The share of pixels in `area` of `image` that differ from `colour`.
 double shareNotOf(const QImage& image, const QRect& area, QColor colour);
 
+// Where a window's client area lies in a grabOnScreen() of it.
+QPoint clientOffset(const QWidget* window);
+
+// The pixels of `shot` from `at` on that differ from `expected`, which they
+// should show.
+int pixelsDiffering(const QImage& shot, QPoint at, const QImage& expected);
+
+// A label as the windows' labels are drawn: the text wrapped within its box
+// from the top-left corner, in the interface font, on `background`.
+QImage labelDrawn(const QString& text, QSize box, QColor background);
+
+// A push button with this caption and size as the style draws it, on a
+// window of `background`.
+QImage buttonDrawn(const QString& caption, QSize size, QColor background);
+
 } // namespace pemo::test

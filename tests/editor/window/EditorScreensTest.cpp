@@ -8,10 +8,15 @@
 #include "editor/window/EditorCommands.h"
 #include "platform/Notices.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/Screenshots.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <functional>
 
@@ -19,16 +24,6 @@ using namespace pemo;
 using namespace pemo::test;
 
 using EditorScreens = EditorFixture;
-
-namespace {
-
-// Where a widget's client area lies in a screenshot of its framed window.
-QPoint clientOffset(QWidget* window)
-{
-    return window->mapToGlobal(QPoint(0, 0)) - window->frameGeometry().topLeft();
-}
-
-} // namespace
 
 TEST_F(EditorScreens, EditorWindow)
 {
@@ -85,27 +80,86 @@ TEST_F(EditorScreens, Dialogs)
     }
 }
 
-TEST_F(EditorScreens, SavedMessage)
+namespace {
+
+// The title that the window manager has for a window.
+QString windowManagerName(const QWidget* window)
 {
-    editor();
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window->winId()), "-notype", "_NET_WM_NAME"});
+    xprop.waitForFinished();
+    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype quote = line.indexOf('"');
+    return quote < 0 ? line : line.mid(quote + 1).chopped(1);
+}
+
+} // namespace
+
+// The message a real save ends with, as the user sees it: the save chain
+// runs to its end and its notice is caught on the screen.
+TEST_F(EditorScreens, ASaveEndsWithTheSavedMessage)
+{
+    Editor& w = editor();
+    tick(); // the start-up check
+    w.lineField(40)->setText("27433");
     platform::Notices::setHandler({});
-    QImage shot;
-    QTimer::singleShot(0, [&] {
+    const auto recordNoticesAgain = qScopeGuard([] {
+        platform::Notices::setHandler([](const QString& text) {
+            TestEnvironment& environment = TestEnvironment::get();
+            environment.notices << text;
+            if (environment.whileNoticeOpen)
+                environment.whileNoticeOpen(text);
+        });
+    });
+
+    struct
+    {
+        int count = 0;
+        QString text, title, titleBar, fileWhenShown;
+        QMessageBox::Icon icon = QMessageBox::Information;
+        QStringList buttons;
+        int textPixelsOff = -1, okPixelsOff = -1;
+        QImage shot;
+    } boxes;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        shot = grabOnScreen(box);
+        watch.stop();
+        ++boxes.count;
+        boxes.fileWhenShown = slotBytes(1).isEmpty() ? "not written" : "written";
+        boxes.shot = grabOnScreen(box);
+        boxes.text = box->text();
+        boxes.title = box->windowTitle();
+        boxes.titleBar = windowManagerName(box);
+        boxes.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            boxes.buttons << button->text() + (button->icon().isNull() ? "" : " with a picture");
+        const QPoint client = clientOffset(box);
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label"))
+            boxes.textPixelsOff = pixelsDiffering(
+                boxes.shot, client + label->mapTo(box, QPoint(0, 0)), label->grab().toImage());
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            boxes.okPixelsOff = pixelsDiffering(boxes.shot, client + ok->mapTo(box, QPoint(0, 0)),
+                                                ok->grab().toImage());
         box->accept();
     });
-    platform::Notices::inform(QStringLiteral("保存しました。"));
-    // Give the test environment's recording back.
-    platform::Notices::setHandler([](const QString& text) {
-        TestEnvironment& environment = TestEnvironment::get();
-        environment.notices << text;
-        if (environment.whileNoticeOpen)
-            environment.whileNoticeOpen(text);
-    });
-    ASSERT_FALSE(shot.isNull());
-    saveScreenshot(shot, "message-saved");
-    EXPECT_GT(shot.width(), 100);
+    watch.start();
+    save(w, 1);
+    tick(100);
+    watch.stop();
+
+    ASSERT_EQ(boxes.count, 1) << "one message for one save";
+    saveScreenshot(boxes.shot, "message-saved");
+    EXPECT_EQ(boxes.text, QStringLiteral("保存しました。"));
+    EXPECT_EQ(boxes.title, QStringLiteral("velquarro pemo2.0"));
+    EXPECT_EQ(boxes.titleBar, QStringLiteral("velquarro pemo2.0")) << "what the title bar shows";
+    EXPECT_EQ(boxes.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes.buttons, QStringList{"OK"});
+    EXPECT_EQ(boxes.textPixelsOff, 0) << "the text shows on the screen";
+    EXPECT_EQ(boxes.okPixelsOff, 0) << "the OK button shows on the screen";
+    EXPECT_EQ(boxes.fileWhenShown, "not written") << "the message comes before the file";
+    EXPECT_EQ(picture::colourValue(slotPicture(1), 40, 1), 27433) << "then the save is written";
 }
