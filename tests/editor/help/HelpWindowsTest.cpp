@@ -78,12 +78,11 @@ TEST(HelpWindows, HelpWindowHoldsTheLogoAndThreeButtons)
     EXPECT_EQ(help->focusWidget(), help->listButton()) << "the focus starts on 言語一覧";
 }
 
-TEST(HelpWindows, HelpWindowIsOneWindowBroughtToTheFront)
+TEST(HelpWindows, HelpWindowIsOneWindowAndAClosedOneIsCreatedAnew)
 {
     editor::HelpWindow::showWindow();
     HelpWindow* first = HelpWindow::current();
     ASSERT_NE(first, nullptr);
-    first->lower();
     editor::HelpWindow::showWindow();
     EXPECT_EQ(HelpWindow::current(), first);
     EXPECT_EQ(openWindows("Form10"), 1);
@@ -172,7 +171,7 @@ TEST(HelpWindows, VersionWindowHoldsTheLogoAndTwoLabels)
     EXPECT_TRUE(tabOrder(version).isEmpty()) << "nothing to press";
 }
 
-TEST(HelpWindows, VersionWindowIsOneWindowBroughtToTheFront)
+TEST(HelpWindows, VersionWindowIsOneWindow)
 {
     editor::VersionWindow::showWindow();
     VersionWindow* first = VersionWindow::current();

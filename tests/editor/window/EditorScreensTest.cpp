@@ -10,11 +10,11 @@
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/Screenshots.h"
+#include "tests/support/WindowManager.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -80,21 +80,6 @@ TEST_F(EditorScreens, Dialogs)
     }
 }
 
-namespace {
-
-// The title that the window manager has for a window.
-QString windowManagerName(const QWidget* window)
-{
-    QProcess xprop;
-    xprop.start("xprop", {"-id", QString::number(window->winId()), "-notype", "_NET_WM_NAME"});
-    xprop.waitForFinished();
-    const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
-    const qsizetype quote = line.indexOf('"');
-    return quote < 0 ? line : line.mid(quote + 1).chopped(1);
-}
-
-} // namespace
-
 // The message a real save ends with, as the user sees it: the save chain
 // runs to its end and its notice is caught on the screen.
 TEST_F(EditorScreens, ASaveEndsWithTheSavedMessage)
@@ -133,7 +118,7 @@ TEST_F(EditorScreens, ASaveEndsWithTheSavedMessage)
         boxes.shot = grabOnScreen(box);
         boxes.text = box->text();
         boxes.title = box->windowTitle();
-        boxes.titleBar = windowManagerName(box);
+        boxes.titleBar = WindowManager::name(box);
         boxes.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             boxes.buttons << button->text() + (button->icon().isNull() ? "" : " with a picture");
