@@ -110,10 +110,13 @@ TEST_F(EditorScreens, ASaveEndsWithTheSavedMessage)
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || box->property("seen").toBool())
             return;
-        watch.stop();
-        ++boxes.count;
+        box->setProperty("seen", true); // grabbing it runs this timer again
+        if (++boxes.count > 1) {
+            box->accept();
+            return;
+        }
         boxes.fileWhenShown = slotBytes(1).isEmpty() ? "not written" : "written";
         boxes.shot = grabOnScreen(box);
         boxes.text = box->text();
