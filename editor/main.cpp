@@ -1,18 +1,22 @@
+#include "editor/startup/ColourModeDialog.h"
 #include "editor/startup/LastWindowQuits.h"
 #include "editor/startup/SplashWindow.h"
+#include "platform/GraphicalDisplay.h"
 #include "platform/InterfaceFont.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const auto app = pemo::platform::GraphicalDisplay::open(argc, argv, "pemo2.0");
     QApplication::setApplicationName(QStringLiteral("pemo2.0"));
+    if (!pemo::editor::ColourModeDialog::displayCanShowTheEditor())
+        return pemo::editor::ColourModeDialog::UnpaintedDisplay;
     pemo::platform::InterfaceFont::install();
     // The program ends when its last window has closed, whatever its kind.
     QApplication::setQuitOnLastWindowClosed(false);
     pemo::editor::LastWindowQuits lastWindow;
-    app.installEventFilter(&lastWindow);
+    app->installEventFilter(&lastWindow);
     pemo::editor::startEditor();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -34,8 +34,10 @@ void showPicture(ExecutionWindow& window, int picture)
         return;
     const QString what = loaded.missing ? QStringLiteral("%1 が見つかりません。")
                                         : QStringLiteral("%1 は読める絵ではありません。");
-    const QString text = what.arg(systemPath) + QStringLiteral("\n探したファイル: ") +
-                         (file.isEmpty() ? systemPath : file);
+    QString text = what.arg(systemPath) + QStringLiteral("\n探したファイル: ") +
+                   (file.isEmpty() ? systemPath : file);
+    if (file.isEmpty() && !platform::DriveC::problem().isEmpty())
+        text += u'\n' + platform::DriveC::problem();
     std::fprintf(stderr, "pemo: %s\n", qUtf8Printable(text));
     platform::Notices::informLater(text);
 }

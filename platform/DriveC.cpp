@@ -1,25 +1,69 @@
 #include "platform/DriveC.h"
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 namespace pemo::platform {
 
+namespace {
+
+// An environment variable that names an absolute folder, or an empty text.
+QString absoluteFolder(const char* name)
+{
+    const QString value = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(value) ? value : QString();
+}
+
+} // namespace
+
 QString DriveC::root()
 {
-    QString folder = qEnvironmentVariable("PEMO_DRIVE_C");
-    if (folder.isEmpty()) {
-        QString data = qEnvironmentVariable("XDG_DATA_HOME");
-        if (data.isEmpty())
-            data = QDir::homePath() + QStringLiteral("/.local/share");
-        folder = data + QStringLiteral("/pemo/c");
+    const QString own = qEnvironmentVariable("PEMO_DRIVE_C");
+    if (!own.isEmpty())
+        return QDir(own).absolutePath();
+    QString data = absoluteFolder("XDG_DATA_HOME");
+    if (data.isEmpty()) {
+        const QString home = absoluteFolder("HOME");
+        if (home.isEmpty())
+            return {};
+        data = home + QStringLiteral("/.local/share");
     }
-    QDir().mkpath(folder);
-    return QDir(folder).absolutePath();
+    return QDir::cleanPath(data + QStringLiteral("/pemo/c"));
+}
+
+QString DriveC::problem()
+{
+    if (!root().isEmpty())
+        return {};
+    return QStringLiteral("ドライブ c: にあたるフォルダが決まりません。PEMO_DRIVE_C も、"
+                          "絶対パスの XDG_DATA_HOME も、HOME も設定されていません。");
+}
+
+QString DriveC::make()
+{
+    const QString folder = root();
+    if (folder.isEmpty())
+        return problem();
+    std::error_code error;
+    std::filesystem::create_directories(
+        std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+    if (QFileInfo(folder).isDir())
+        return {};
+    QString text =
+        QStringLiteral("ドライブ c: にあたるフォルダ %1 を作れませんでした。").arg(folder);
+    if (error)
+        text += QStringLiteral("(%1)").arg(QString::fromLocal8Bit(error.message()));
+    return text;
 }
 
 QString DriveC::resolve(const QString& systemPath)
 {
+    const QString folder = root();
+    if (folder.isEmpty())
+        return {};
     QString rest = systemPath;
     if (rest.size() >= 2 && rest[1] == u':' && rest[0].toLower() == u'c')
         rest = rest.mid(2);
@@ -27,7 +71,7 @@ QString DriveC::resolve(const QString& systemPath)
     const QStringList parts = rest.split(u'/', Qt::SkipEmptyParts);
     if (parts.isEmpty() || parts.contains(QStringLiteral("..")))
         return {};
-    return root() + u'/' + parts.join(u'/');
+    return folder + u'/' + parts.join(u'/');
 }
 
 } // namespace pemo::platform

@@ -6,6 +6,7 @@
 #include "platform/DriveC.h"
 #include "platform/Notices.h"
 #include "platform/ProcessEnd.h"
+#include "platform/Scheduler.h"
 #include "platform/Timer.h"
 
 #include <cstdio>
@@ -24,11 +25,16 @@ bool readProgram(ExecutionWindow& window, const QString& systemPath)
     const QString file = platform::DriveC::resolve(systemPath);
     const picture::LoadResult loaded = picture::loadPicture(file);
     if (!loaded.ok()) {
+        // The runner ends after telling: nothing of it runs, and no timer
+        // ticks, while the notice waits.
+        platform::Scheduler::instance().disarmAll();
         const QString what = loaded.missing
                                  ? QStringLiteral("プログラム %1 がありません。")
                                  : QStringLiteral("プログラム %1 は読める絵ではありません。");
-        const QString text = what.arg(systemPath) + QStringLiteral("\n探したファイル: ") +
-                             (file.isEmpty() ? systemPath : file);
+        QString text = what.arg(systemPath) + QStringLiteral("\n探したファイル: ") +
+                       (file.isEmpty() ? systemPath : file);
+        if (file.isEmpty() && !platform::DriveC::problem().isEmpty())
+            text += u'\n' + platform::DriveC::problem();
         std::fprintf(stderr, "pemorun: %s\n", qUtf8Printable(text));
         platform::Notices::inform(text);
         return false;

@@ -1,6 +1,7 @@
 // pemorun: runs the program saved at "c:\pemo" without the editor.
 
 #include "execution/ExecutionWindow.h"
+#include "platform/GraphicalDisplay.h"
 #include "platform/InterfaceFont.h"
 #include "runner/RunnerLoader.h"
 
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const auto app = pemo::platform::GraphicalDisplay::open(argc, argv, "pemorun");
     QApplication::setApplicationName(QStringLiteral("pemorun"));
     pemo::platform::InterfaceFont::install();
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
         return RunnerLoader::UnreadableProgram;
     RunnerLoader::attachStartStep(*window);
     // Its close box ends the runner, even with a notice still on the screen.
-    QObject::connect(window, &QObject::destroyed, &app, &QApplication::quit);
+    QObject::connect(window, &QObject::destroyed, app.get(), &QApplication::quit);
     window->show();
     return QApplication::exec();
 }

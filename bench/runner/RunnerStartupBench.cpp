@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     program.fill(Qt::black);
     program.setPixel(1, 1, pemo::picture::colourOf(41));
     program.setPixel(41, 1, qRgb(16, 0, 0));
+    pemo::platform::DriveC::make();
     pemo::picture::savePicture(program, pemo::platform::DriveC::resolve("c:\\pemo"));
     const qint64 written = sinceStart.nsecsElapsed();
 

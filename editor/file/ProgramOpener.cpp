@@ -20,16 +20,23 @@ QString failureText(const QString& systemPath, const QString& realFile,
     return QStringLiteral("プログラムを開けませんでした。%1\n開く先: %2\nファイル: %3\n(%4)")
         .arg(what, systemPath, realFile.isEmpty() ? QStringLiteral("-") : realFile, result.error);
 }
+
+// Why a slot's path names no file: there is no drive c: folder at all, or the
+// path leads out of it.
+QString noFileReason()
+{
+    const QString noFolder = platform::DriveC::problem();
+    return noFolder.isEmpty() ? QStringLiteral("the path names no file on drive c:") : noFolder;
+}
 } // namespace
 
 void ProgramOpener::run(EditorWindow& window)
 {
     const QString systemPath = window.programPath()->text();
     const QString realFile = platform::DriveC::resolve(systemPath);
-    const picture::LoadResult result =
-        realFile.isEmpty()
-            ? picture::LoadResult{{}, QStringLiteral("the path names no file on drive c:"), true}
-            : picture::loadPicture(realFile);
+    const picture::LoadResult result = realFile.isEmpty()
+                                           ? picture::LoadResult{{}, noFileReason(), true}
+                                           : picture::loadPicture(realFile);
 
     if (result.ok()) {
         window.canvas()->setPicture(result.image);

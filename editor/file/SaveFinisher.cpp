@@ -30,9 +30,11 @@ void SaveFinisher::run(EditorWindow& window)
 
     const QString systemPath = window.programPath()->text();
     const QString realFile = platform::DriveC::resolve(systemPath);
-    const QString problem = realFile.isEmpty()
-                                ? QStringLiteral("the path names no file on drive c:")
-                                : picture::savePicture(window.canvas()->image(), realFile);
+    // Writing is what makes the drive c: folder.
+    QString problem = platform::DriveC::make();
+    if (problem.isEmpty())
+        problem = realFile.isEmpty() ? QStringLiteral("the path names no file on drive c:")
+                                     : picture::savePicture(window.canvas()->image(), realFile);
     window.finisherTimer()->setInterval(0);
     window.fileRequests().startHeld();
 

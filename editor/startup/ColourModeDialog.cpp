@@ -7,8 +7,11 @@
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <cstdio>
 
 namespace pemo::editor {
 
@@ -29,9 +32,7 @@ ColourModeDialog::ColourModeDialog()
     DialogParts::makeDialog(this, QString::fromUtf8("作動環境の確認"), 3885, 2460, 3435, 1605,
                             false);
 
-    m_warning = new QLabel(QString::fromUtf8("このカラーモードでは、正しく作動しません。"
-                                             "色の設定を、フルにしてください。"),
-                           this);
+    m_warning = new QLabel(warningText(), this);
     m_warning->setObjectName(QStringLiteral("Label1"));
     m_warning->setGeometry(pxRect(120, 120, 3015, 855));
     m_warning->setWordWrap(true);
@@ -53,6 +54,24 @@ ColourModeDialog::ColourModeDialog()
 
     m_timer = new platform::Timer(this, QStringLiteral("Timer1"), 1);
     m_timer->setHandler([this] { colourModeCheck(); });
+}
+
+QString ColourModeDialog::warningText()
+{
+    return QStringLiteral(
+        "このカラーモードでは、正しく作動しません。色の設定を、フルにしてください。");
+}
+
+bool ColourModeDialog::displayCanShowTheEditor()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= LowestPaintedDepth)
+        return true;
+    std::fprintf(stderr,
+                 "pemo2.0: %s\npemo2.0: この画面の色の深さは %d ビットです。"
+                 "%d ビット以上の画面で動きます。\n",
+                 qUtf8Printable(warningText()), screen->depth(), LowestPaintedDepth);
+    return false;
 }
 
 ColourModeDialog* ColourModeDialog::showWindow()

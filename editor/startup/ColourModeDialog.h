@@ -28,6 +28,20 @@ public:
     // The open Form7, or nullptr.
     static ColourModeDialog* current();
 
+    // Label1's warning.
+    static QString warningText();
+
+    // Qt 6 paints no window on a palette display (fewer than 15 bits a
+    // pixel), where the editor window would crash at its first paint and
+    // Form7 could not be seen. On such a display this says so before any
+    // window shows, on stderr: Form7's warning and a line naming the depth;
+    // it then returns false. On every other display it returns true.
+    static bool displayCanShowTheEditor();
+    // The editor's exit status after it has refused such a display.
+    static constexpr int UnpaintedDisplay = 1;
+    // The lowest depth on which Qt 6 paints windows.
+    static constexpr int LowestPaintedDepth = 15;
+
     // The colour value of the probe pixel RGB(8, 0, 0).
     static constexpr int ProbeValue = 8;
 

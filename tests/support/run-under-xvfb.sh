@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Runs a command on a private Xvfb display (24-bit) with openbox, so windows
-# get real frames; for tests that look at real pixels or drive the programs.
+# Runs a command on a private Xvfb display with openbox, so windows get real
+# frames; for tests that look at real pixels or drive the programs. The screen
+# is 24 bits deep unless PEMO_XVFB_DEPTH names another depth (8, 15, 16, 24).
 set -euo pipefail
+depth="${PEMO_XVFB_DEPTH:-24}"
 
 # Xvfb picks a free display itself and writes its number to the file, so
 # several of these can start at once.
 numberfile="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() { kill "${wm:-}" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -f "$numberfile"; }
 trap cleanup EXIT
