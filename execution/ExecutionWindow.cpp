@@ -53,12 +53,13 @@ constexpr int BackgroundPictureHeight = 45;
 
 } // namespace
 
-ExecutionWindow::ExecutionWindow(Variant variant) : m_variant(variant)
+ExecutionWindow::ExecutionWindow(Variant variant, const QIcon& icon) : m_variant(variant)
 {
     const bool runner = variant == Variant::Runner;
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(runner ? QString() : QStringLiteral("pemo2,0   プログラム実行画面"));
     platform::makeFixedWindow(this);
+    setWindowIcon(icon);
     if (runner)
         platform::placeFixedWindow(this, 3885, 2340, 7785, 7740);
     else
@@ -82,9 +83,9 @@ ExecutionWindow* ExecutionWindow::editorWindow()
     return editorSlot().get();
 }
 
-ExecutionWindow* ExecutionWindow::showEditorWindow()
+ExecutionWindow* ExecutionWindow::showEditorWindow(const QIcon& icon)
 {
-    return editorSlot().show(Variant::Editor);
+    return editorSlot().show(Variant::Editor, icon);
 }
 
 void ExecutionWindow::closeEditorWindow()

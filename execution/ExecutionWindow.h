@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,15 +34,16 @@ class ExecutionWindow final : public QWidget
     Q_OBJECT
 
 public:
-    explicit ExecutionWindow(Variant variant = Variant::Editor);
+    // `icon` is the window's own icon; the runner's window has none.
+    explicit ExecutionWindow(Variant variant = Variant::Editor, const QIcon& icon = {});
     ~ExecutionWindow() override;
 
     // The editor's one execution window, or nullptr when none is open.
     static ExecutionWindow* editorWindow();
     // Shows the editor's execution window: created in its design state when
     // none is open (line 1 then runs at the first tick), otherwise brought to
-    // the front with every timer as it is.
-    static ExecutionWindow* showEditorWindow();
+    // the front with every timer as it is. A new window bears `icon`.
+    static ExecutionWindow* showEditorWindow(const QIcon& icon = {});
     // Closes the editor's execution window if one is open.
     static void closeEditorWindow();
 
@@ -98,7 +100,7 @@ private:
     QLineEdit* m_loadPathBox = nullptr;
     QLineEdit* m_startPathBox = nullptr;
     QSet<QString> m_toldPictures;
-    QSize m_outerSize;   // in pixels; empty until the size prologue sets one
+    QSize m_outerSize;    // in pixels; empty until the size prologue sets one
     QSize m_appliedFrame; // the frame the outer size was last worked out with
 };
 

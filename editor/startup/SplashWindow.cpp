@@ -6,7 +6,6 @@
 #include "platform/Timer.h"
 #include "platform/Windows.h"
 
-#include <QApplication>
 #include <QPainter>
 
 namespace pemo::editor {
@@ -58,7 +57,6 @@ void SplashWindow::paintEvent(QPaintEvent*)
 
 void startEditor()
 {
-    QApplication::setWindowIcon(Artwork::applicationIcon());
     SplashWindow::showWindow();
 }
 

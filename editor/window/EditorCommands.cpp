@@ -4,6 +4,7 @@
 #include "editor/dialogs/ConfirmNewDialog.h"
 #include "editor/dialogs/ConfirmOpenDialog.h"
 #include "editor/dialogs/WindowSizeDialog.h"
+#include "editor/help/Artwork.h"
 #include "editor/help/HelpWindow.h"
 #include "editor/help/VersionWindow.h"
 #include "editor/window/EditorWindow.h"
@@ -36,7 +37,8 @@ void EditorCommands::exitCommand()
 
 void EditorCommands::runCommand(EditorWindow& window)
 {
-    execution::ExecutionWindow* run = execution::ExecutionWindow::showEditorWindow();
+    execution::ExecutionWindow* run =
+        execution::ExecutionWindow::showEditorWindow(Artwork::applicationIcon());
     for (int k = 1; k <= 40; ++k)
         run->lineBox(k)->setText(window.lineField(k)->text());
     run->sizeField()->setText(window.sizeCode()->text());

@@ -5,6 +5,7 @@
 #include "editor/file/ProgramOpener.h"
 #include "editor/file/SaveChainEnd.h"
 #include "editor/file/SaveFinisher.h"
+#include "editor/help/Artwork.h"
 #include "editor/startup/ColourModeDialog.h"
 #include "editor/window/CommandControls.h"
 #include "editor/window/Rule.h"
@@ -47,6 +48,9 @@ EditorWindow::EditorWindow()
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("VELQUARRO   PEMO2.0"));
+    // The application's icon is this window's and the execution window's
+    // only; the tool windows have none.
+    setWindowIcon(Artwork::applicationIcon());
     platform::makeFixedWindow(this);
 
     auto* client = new QWidget(this);

@@ -46,8 +46,6 @@ TEST_F(HelpStartup, TheSplashShowsFrameless)
     EXPECT_EQ(splash->windowType(), Qt::SplashScreen) << "no task-bar button";
     EXPECT_EQ(splash->timer()->objectName(), "Timer1");
     EXPECT_EQ(splash->timer()->interval(), 1500);
-    EXPECT_FALSE(QApplication::windowIcon().isNull()) << "the application icon is set";
-    EXPECT_FALSE(QApplication::windowIcon().availableSizes().isEmpty());
 }
 
 TEST_F(HelpStartup, TheSplashDrawsTheLogoUnscaledFromItsTopLeftCorner)

@@ -1,4 +1,15 @@
+#include "editor/dialogs/ConfirmExitDialog.h"
+#include "editor/dialogs/ConfirmNewDialog.h"
+#include "editor/dialogs/ConfirmOpenDialog.h"
+#include "editor/dialogs/WindowSizeDialog.h"
+#include "editor/help/Artwork.h"
+#include "editor/help/HelpWindow.h"
+#include "editor/help/InstructionListWindow.h"
+#include "editor/help/VersionWindow.h"
+#include "editor/startup/ColourModeDialog.h"
+#include "editor/window/EditorCommands.h"
 #include "editor/window/ToolbarPictures.h"
+#include "execution/ExecutionWindow.h"
 #include "platform/Twips.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -334,4 +345,45 @@ TEST_F(EditorWindowDesign, ShowingAgainBringsTheSameWindow)
     EXPECT_EQ(first.lineField(3)->text(), "74");
     first.close();
     EXPECT_EQ(Editor::current(), nullptr);
+}
+
+// The application icon is the editor window's and its execution window's; the
+// tool windows, the runner's window and the application as a whole have none,
+// so no window falls back to it.
+TEST(WindowIcons, OnlyTheEditorAndItsExecutionWindowBearTheIcon)
+{
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
+
+    editor::EditorWindow* form2 = editor::EditorWindow::showWindow();
+    editor::EditorCommands::runCommand(*form2);
+    const struct
+    {
+        const char* name;
+        QWidget* window;
+        bool icon;
+    } windows[] = {
+        {"Form2", form2, true},
+        {"Form5", execution::ExecutionWindow::editorWindow(), true},
+        {"Form3", editor::ConfirmNewDialog::showDialog(), false},
+        {"Form4", editor::ConfirmExitDialog::showDialog(), false},
+        {"Form6", editor::VersionWindow::showWindow(), false},
+        {"Form7", editor::ColourModeDialog::showWindow(), false},
+        {"Form8", editor::WindowSizeDialog::showDialog(), false},
+        {"Form9", editor::ConfirmOpenDialog::showForSlot(QStringLiteral("1")), false},
+        {"Form10", editor::HelpWindow::showWindow(), false},
+        {"Form11", editor::InstructionListWindow::showWindow(), false},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        ASSERT_NE(w.window, nullptr);
+        EXPECT_EQ(w.window->objectName(), w.name);
+        EXPECT_EQ(w.window->windowIcon().isNull(), !w.icon);
+        if (w.icon)
+            EXPECT_EQ(w.window->windowIcon().pixmap(32).toImage(),
+                      editor::Artwork::applicationIcon().pixmap(32).toImage());
+    }
+    EXPECT_FALSE(form2->windowIcon().availableSizes().isEmpty());
+
+    execution::ExecutionWindow runner(execution::Variant::Runner);
+    EXPECT_TRUE(runner.windowIcon().isNull()) << "the runner's window has no icon of its own";
 }
