@@ -166,3 +166,35 @@ TEST_F(Runner, AProgramGoneBeforeTheSecondReadEndsTheRunner)
     env.advance(100);
     EXPECT_EQ(env.beeps, 0) << "no line ran";
 }
+
+// The runner ends after its notice about an unreadable program; while the
+// notice waits, no timer of it is armed, so it spends no time at all.
+TEST_F(Runner, NoTimerTicksWhileTheNoticeOfAFailedStartWaits)
+{
+    for (const bool firstRead : {true, false}) {
+        SCOPED_TRACE(firstRead ? "the load step's read" : "the start step's read");
+        env.reset();
+        int armedWhileTold = -1;
+        bool somethingDue = true;
+        env.whileNoticeOpen = [&](const QString&) {
+            armedWhileTold = platform::Scheduler::instance().armedCount();
+            somethingDue = platform::Scheduler::instance().nextDue().has_value();
+        };
+        if (!firstRead)
+            putProgram(test::programPicture({41}, 16));
+        ExecutionWindow* w = make();
+        ASSERT_EQ(w->startTimer()->interval(), 1) << "Timer41 is armed from the start";
+        if (firstRead) {
+            EXPECT_FALSE(RunnerLoader::loadStep(*w));
+        } else {
+            ASSERT_TRUE(RunnerLoader::loadStep(*w));
+            QFile::remove(env.driveCFile("pemo"));
+            RunnerLoader::attachStartStep(*w);
+            EXPECT_THROW(env.advance(1), platform::ProcessEnded);
+        }
+        ASSERT_EQ(env.notices.size(), 1);
+        EXPECT_EQ(armedWhileTold, 0);
+        EXPECT_FALSE(somethingDue);
+        delete w;
+    }
+}
