@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 using namespace pemo;
 
@@ -88,6 +89,53 @@ protected:
         return false;
     }
 
+    // Answers the runner's notice with Return, as a person would: the key is
+    // pressed and released on the display itself, so it is up again even
+    // though the runner ends on the press.
+    void answerNotice()
+    {
+        const QString notice =
+            xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())})
+                .trimmed();
+        xdotool({"windowactivate", "--sync", notice});
+        xdotool({"key", "Return"});
+    }
+
+    // The keys held down on the display, as X key codes.
+    static QList<int> keysHeldDown()
+    {
+        QList<int> keys;
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            ADD_FAILURE() << "no connection to the display";
+            return keys;
+        }
+        xcb_query_keymap_reply_t* map =
+            xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
+        for (int code = 0; map && code < 256; ++code)
+            if (map->keys[code / 8] & (1 << (code % 8)))
+                keys << code;
+        std::free(map);
+        xcb_disconnect(connection);
+        return keys;
+    }
+
+    // Runs the runner where it finds no program, answers its notice and
+    // waits for its end; returns what it wrote on stderr.
+    QString runWithoutProgram()
+    {
+        m_runner.start();
+        if (!m_runner.waitForStarted() || !waitForWindow(QStringLiteral("velquarro pemo2.0"))) {
+            ADD_FAILURE() << "the notice shows";
+            return {};
+        }
+        answerNotice();
+        EXPECT_TRUE(m_runner.waitForFinished(10000));
+        EXPECT_EQ(m_runner.exitCode(), 1);
+        return QString::fromUtf8(m_runner.readAllStandardError());
+    }
+
     QTemporaryDir m_drive;
     QProcess m_runner;
 };
@@ -114,16 +162,56 @@ TEST_F(RunnerProcess, AMissingProgramIsToldAndEndsWithoutItsWindow)
     ASSERT_TRUE(waitForWindow(QStringLiteral("velquarro pemo2.0"))) << "the notice shows";
     EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("velquarro pemo2.0")})
         << "and nothing else: the runner's window is never shown";
-    const QString notice =
-        xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())})
-            .trimmed();
-    xdotool({"windowactivate", "--sync", notice});
-    xdotool({"key", "--window", notice, "Return"});
+    answerNotice();
     ASSERT_TRUE(m_runner.waitForFinished(10000));
     EXPECT_EQ(m_runner.exitCode(), 1);
     const QString error = QString::fromUtf8(m_runner.readAllStandardError());
     EXPECT_TRUE(error.contains("c:\\pemo")) << error.toStdString();
     EXPECT_TRUE(error.contains(m_drive.filePath("pemo"))) << error.toStdString();
+    EXPECT_EQ(keysHeldDown(), QList<int>()) << "no key stays down on the display";
+}
+
+TEST_F(RunnerProcess, StartingCreatesNoDriveCFolder)
+{
+    const struct
+    {
+        const char* what;
+        const char* variable;
+        QString value;
+        QString folder; // what the runner looks into and must leave uncreated
+    } cases[] = {
+        {"PEMO_DRIVE_C", "PEMO_DRIVE_C", m_drive.filePath("drive/c"), m_drive.filePath("drive")},
+        {"XDG_DATA_HOME", "XDG_DATA_HOME", m_drive.filePath("data"), m_drive.filePath("data")},
+        {"HOME", "HOME", m_drive.filePath("home"), m_drive.filePath("home")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("PEMO_DRIVE_C");
+        environment.remove("XDG_DATA_HOME");
+        environment.insert("HOME", m_drive.filePath("home"));
+        environment.insert(c.variable, c.value);
+        m_runner.setProcessEnvironment(environment);
+        const QString error = runWithoutProgram();
+        EXPECT_TRUE(error.contains(c.folder)) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.folder)) << "reading makes no folder";
+    }
+}
+
+TEST_F(RunnerProcess, WithNoDriveCFolderToBeFoundItSaysSo)
+{
+    // A relative XDG_DATA_HOME does not count, and there is no HOME.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("PEMO_DRIVE_C");
+    environment.remove("HOME");
+    environment.insert("XDG_DATA_HOME", "data");
+    m_runner.setProcessEnvironment(environment);
+    m_runner.setWorkingDirectory(m_drive.path());
+    const QString error = runWithoutProgram();
+    EXPECT_TRUE(error.contains(QStringLiteral("ドライブ c: にあたるフォルダが決まりません。")))
+        << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_drive.filePath("data")))
+        << "not taken from the current folder";
 }
 
 TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
