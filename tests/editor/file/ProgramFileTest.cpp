@@ -3,6 +3,7 @@
 #include "tests/editor/EditorFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QtEndian>
 
@@ -284,4 +285,34 @@ TEST_F(ProgramFile, OpeningSlot1AfterSlot2UsesTheLastAnswer)
     tick();
     EXPECT_EQ(w.lineField(1)->text(), "8");
     EXPECT_EQ(w.programPath()->text(), QStringLiteral("c:\\pemoデータ"));
+}
+
+// The first save makes the drive c: folder; where it cannot be made, the
+// notice after "保存しました。" says why, and the editor goes on.
+TEST_F(ProgramFile, TheFirstSaveMakesTheDriveCFolderOrSaysWhyItCannot)
+{
+    const QByteArray saved = qgetenv("PEMO_DRIVE_C");
+    const QString deep = TestEnvironment::get().driveCFile("deep/c");
+    qputenv("PEMO_DRIVE_C", deep.toUtf8());
+    Editor& w = editor();
+    save(w, 1);
+    tick(41);
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("保存しました。")});
+    EXPECT_TRUE(QFileInfo(deep + QStringLiteral("/pemoデータ")).isFile());
+
+    // A file stands where a folder on the way should be.
+    const QString blocked = TestEnvironment::get().driveCFile("file/c");
+    QFile blocker(TestEnvironment::get().driveCFile("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("PEMO_DRIVE_C", blocked.toUtf8());
+    notices().clear();
+    save(w, 1);
+    tick(41);
+    ASSERT_EQ(notices().size(), 2);
+    EXPECT_EQ(notices()[0], QStringLiteral("保存しました。"));
+    EXPECT_TRUE(notices()[1].contains(blocked)) << notices()[1].toStdString();
+    EXPECT_TRUE(notices()[1].contains(QStringLiteral("作れませんでした"))) << "it says why";
+    EXPECT_EQ(Editor::current(), &w) << "the editor goes on";
+    qputenv("PEMO_DRIVE_C", saved);
 }
