@@ -224,6 +224,15 @@ void ExecutionWindow::setOuterSize(int widthTwips, int heightTwips)
     applyOuterSize();
 }
 
+void ExecutionWindow::maximise()
+{
+    if (!isMaximized())
+        m_normalSize = size();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void ExecutionWindow::applyOuterSize()
 {
     const QSize frame = frameGeometry().size() - geometry().size();
@@ -233,6 +242,15 @@ void ExecutionWindow::applyOuterSize()
         setFixedHeight(client.height());
     if (width() != client.width())
         setFixedWidth(client.width());
+}
+
+void ExecutionWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMaximized() && !m_normalSize.isEmpty()) {
+        setFixedSize(m_normalSize);
+        m_normalSize = QSize();
+    }
 }
 
 void ExecutionWindow::showEvent(QShowEvent* event)

@@ -72,10 +72,16 @@ public:
     // again once the window manager has framed the window.
     void setOuterSize(int widthTwips, int heightTwips);
 
+    // Maximises the window. Only a maximised window is free in size: when it
+    // leaves that state, by code or through the window manager, it takes the
+    // fixed size it had before again.
+    void maximise();
+
     // The number of the line after `line`: line 1 follows line 40.
     static int nextLine(int line) { return line == 40 ? 1 : line + 1; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -102,6 +108,7 @@ private:
     QSet<QString> m_toldPictures;
     QSize m_outerSize;    // in pixels; empty until the size prologue sets one
     QSize m_appliedFrame; // the frame the outer size was last worked out with
+    QSize m_normalSize;   // the fixed client size while the window is maximised
 };
 
 } // namespace pemo::execution

@@ -26,17 +26,6 @@ void LineExecuteStep::run(ExecutionWindow& window, int line)
     window.lineTimer(line)->setInterval(0);
 }
 
-namespace {
-
-void maximise(ExecutionWindow& window)
-{
-    window.setMinimumSize(0, 0);
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window.setWindowState(window.windowState() | Qt::WindowMaximized);
-}
-
-} // namespace
-
 void SizePrologue::run(ExecutionWindow& window)
 {
     const std::optional<double> value = readNumber(window.sizeField()->text());
@@ -46,7 +35,7 @@ void SizePrologue::run(ExecutionWindow& window)
     if (!code)
         return;
     if (*code == SizeCode::Maximised)
-        maximise(window);
+        window.maximise();
     else
         window.setOuterSize(outerSizeOf(*code).width, outerSizeOf(*code).height);
 }

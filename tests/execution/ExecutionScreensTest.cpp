@@ -1,6 +1,10 @@
 #include "tests/execution/ExecutionFixture.h"
 #include "tests/support/Screenshots.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
 using namespace pemo;
 using namespace pemo::test;
 
@@ -42,4 +46,129 @@ TEST_F(ExecutionScreens, TheOuterSizeHoldsWithTheRealFrame)
     ASSERT_FALSE(grabOnScreen(&w).isNull());
     EXPECT_GT(w.frameGeometry().height(), w.geometry().height()) << "framed by the window manager";
     EXPECT_EQ(w.frameGeometry().size(), QSize(7500 / 15, 4500 / 15));
+}
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(10000)) << qPrintable(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What the window manager is told and offers about a window's size: the
+// minimum and maximum of its WM_NORMAL_HINTS (empty when not given) and
+// whether it lists resizing among the window's allowed actions.
+struct SizeHints
+{
+    QSize minimum;
+    QSize maximum;
+    bool resizable = false;
+};
+
+SizeHints sizeHintsOf(const QWidget& window)
+{
+    const QString properties = runTool("xprop", {"-id", QString::number(window.winId()),
+                                                 "WM_NORMAL_HINTS", "_NET_WM_ALLOWED_ACTIONS"});
+    const auto sizeAfter = [&](const char* what) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("%1 size: (\\d+) by (\\d+)").arg(what))
+                .match(properties);
+        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    };
+    return {sizeAfter("minimum"), sizeAfter("maximum"),
+            properties.contains("_NET_WM_ACTION_RESIZE")};
+}
+
+// A double click on the window's title bar: the window manager toggles the
+// maximised state, as it does for a user.
+void doubleClickTitleBar(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const int titleY = (frame.top() + window.geometry().top()) / 2;
+    runTool("xdotool", {"mousemove", "--sync", QString::number(frame.center().x()),
+                        QString::number(titleY), "click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+// The window manager's own resizing: a drag on the grip at the bottom right
+// corner of the frame.
+void dragToResize(const QWidget& window)
+{
+    const QPoint grip = window.frameGeometry().bottomRight() - QPoint(2, 1);
+    runTool("xdotool", {"mousemove",
+                        "--sync",
+                        QString::number(grip.x()),
+                        QString::number(grip.y()),
+                        "mousedown",
+                        "1",
+                        "sleep",
+                        "0.1",
+                        "mousemove_relative",
+                        "--sync",
+                        "30",
+                        "20",
+                        "sleep",
+                        "0.1",
+                        "mousemove_relative",
+                        "--sync",
+                        "30",
+                        "20",
+                        "sleep",
+                        "0.1",
+                        "mouseup",
+                        "1"});
+}
+
+void settle()
+{
+    for (int i = 0; i < 30; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+} // namespace
+
+TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
+{
+    using execution::Variant;
+    for (const Variant variant : {Variant::Editor, Variant::Runner}) {
+        SCOPED_TRACE(variant == Variant::Editor ? "editor" : "runner");
+        Window* w = variant == Variant::Editor ? &run({"0"}, "24") : new Window(Variant::Runner);
+        w->sizeField()->setText("24");
+        ASSERT_FALSE(grabOnScreen(w).isNull());
+        const QSize fixed = w->size();
+        const SizeHints design = sizeHintsOf(*w);
+        EXPECT_EQ(design.minimum, fixed);
+        EXPECT_EQ(design.maximum, fixed);
+        EXPECT_FALSE(design.resizable);
+
+        // Line 1 maximises the window; the user restores it with a double click
+        // on its title bar. Line 1 runs again and maximises it again.
+        for (int pass = 1; pass <= 2; ++pass) {
+            SCOPED_TRACE(pass);
+            w->lineTimer(1)->setInterval(1); // as the design or JumpButton 1 arms it
+            tick();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w->height() > fixed.height() + 100; }))
+                << "maximised by the window manager";
+            EXPECT_TRUE(sizeHintsOf(*w).resizable);
+
+            doubleClickTitleBar(*w);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); })) << "restored";
+            settle();
+            const SizeHints restored = sizeHintsOf(*w);
+            EXPECT_EQ(restored.minimum, fixed);
+            EXPECT_EQ(restored.maximum, fixed);
+            EXPECT_FALSE(restored.resizable);
+            EXPECT_EQ(w->size(), fixed);
+
+            dragToResize(*w);
+            settle();
+            EXPECT_EQ(w->size(), fixed) << "the user cannot resize the restored window";
+        }
+        w->close();
+        closeAllWindows();
+    }
 }
