@@ -1,56 +1,75 @@
 #include "common/Numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <string>
 
 namespace pemo {
 
+namespace {
+
+bool allDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+constexpr double FirstWithoutFractions = 4503599627370496.0; // 2^52: no double above has a fraction
+
+} // namespace
+
 std::optional<double> readNumber(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].isSpace())
-        ++begin;
-    while (end > begin && text[end - 1].isSpace())
-        --end;
-
-    // Copy the core into a small ASCII buffer, checking its shape as we go.
-    char buffer[64];
-    qsizetype length = end - begin;
-    if (length == 0 || length >= qsizetype(sizeof buffer))
-        return std::nullopt;
-
-    qsizetype i = 0;
+    text = text.trimmed();
     bool negative = false;
-    const QChar first = text[begin];
-    if (first == u'+' || first == u'-') {
-        negative = first == u'-';
-        ++i;
+    if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        text = text.sliced(1);
     }
-    int out = 0;
-    int digits = 0;
-    bool point = false;
-    for (; i < length; ++i) {
-        const char16_t c = text[begin + i].unicode();
-        if (c >= u'0' && c <= u'9') {
-            buffer[out++] = char(c);
-            ++digits;
-        } else if (c == u'.' && !point) {
-            buffer[out++] = '.';
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0)
+    const qsizetype point = text.indexOf(u'.');
+    QStringView whole = point < 0 ? text : text.first(point);
+    QStringView fraction = point < 0 ? QStringView() : text.sliced(point + 1);
+    if ((whole.isEmpty() && fraction.isEmpty()) || !allDigits(whole) || !allDigits(fraction))
         return std::nullopt;
+
+    // Leading zeros of the whole part and trailing zeros of the fraction never
+    // change the value: only the digits between them are converted, however
+    // long the text.
+    while (!whole.isEmpty() && whole.front() == u'0')
+        whole = whole.sliced(1);
+    while (!fraction.isEmpty() && fraction.back() == u'0')
+        fraction.chop(1);
+    std::string digits;
+    digits.reserve(size_t(whole.size() + fraction.size()) + 2);
+    for (QChar c : whole)
+        digits += char(c.unicode());
+    if (whole.isEmpty())
+        digits += '0';
+    if (!fraction.isEmpty()) {
+        digits += '.';
+        for (QChar c : fraction)
+            digits += char(c.unicode());
+    }
 
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(buffer, buffer + out, value);
-    if (ec != std::errc() || ptr != buffer + out || !std::isfinite(value))
-        return std::nullopt;
+    const char* const last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, value);
+    if (error == std::errc::result_out_of_range && whole.isEmpty())
+        value = 0; // a fraction below the smallest double
+    else if (error != std::errc() || end != last)
+        return std::nullopt; // too large to hold
+
+    // A fraction that is not zero never reads as a whole number: where the
+    // nearest double is whole, its neighbour on the side of the text's value
+    // stands for it.
+    if (!fraction.isEmpty() && value == std::floor(value) && value < FirstWithoutFractions) {
+        unsigned long long wholeValue = 0;
+        std::from_chars(digits.data(), digits.data() + std::max<qsizetype>(whole.size(), 1),
+                        wholeValue);
+        const bool roundedUp = double(wholeValue) < value;
+        value = std::nextafter(value, roundedUp ? 0.0 : FirstWithoutFractions);
+    }
     return negative ? -value : value;
 }
 

@@ -42,20 +42,37 @@ TEST_F(LineStep, EveryLineFollowsTheFamilyRule)
 TEST_F(LineStep, NumbersAreComparedByValue)
 {
     // Each text on line 2: does it beep, and does line 3 run at the next tick?
+    const QString zeros(70, u'0');
+    const QString blanks(70, u' ');
     const struct
     {
-        const char* text;
+        QString text;
         bool beeps;
         bool goesOn;
-    } cases[] = {{"41", true, true},    {" 41", true, true},   {"041", true, true},
-                 {"41.0", true, true},  {"41 ", true, true},   {"+41", true, true},
-                 {"41.5", false, true}, {"35", false, false},  {"35.5", false, true},
-                 {"-41", false, false}, {"8505", false, true}, {"4 1", false, false},
-                 {"0", false, false}};
+    } cases[] = {{"41", true, true},
+                 {" 41", true, true},
+                 {"041", true, true},
+                 {"41.0", true, true},
+                 {"41 ", true, true},
+                 {"+41", true, true},
+                 {"41.5", false, true},
+                 {"35", false, false},
+                 {"35.5", false, true},
+                 {"-41", false, false},
+                 {"8505", false, true},
+                 {"4 1", false, false},
+                 {"0", false, false},
+                 {zeros + "41", true, true},
+                 {"41." + zeros, true, true},
+                 {blanks + zeros + "41." + zeros + blanks, true, true},
+                 {"41." + zeros + "1", false, true},
+                 {"35." + zeros + "1", false, true},
+                 {zeros + "35." + zeros, false, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.toStdString());
         const int before = beeps();
-        Window& w = run({"36", c.text});
+        Window& w = run({"36"});
+        w.lineBox(2)->setText(c.text);
         tick(2); // line 1, then line 2
         EXPECT_EQ(beeps() - before, c.beeps ? 1 : 0);
         EXPECT_EQ(w.lineTimer(3)->interval(), c.goesOn ? 1 : 0);
@@ -222,16 +239,29 @@ TEST_F(LineStep, TheLineIsReadAtEveryStep)
 
 TEST_F(LineStep, TheSizePrologueRunsAtEveryPassThroughLine1)
 {
+    const QString zeros(70, u'0');
     const struct
     {
-        const char* size;
+        QString size;
         QSize outer; // empty: the design size stays
-    } cases[] = {{"16", {566, 433}},  {"8", {500, 300}}, {" 8 ", {500, 300}}, {"08", {500, 300}},
-                 {"8.0", {500, 300}}, {"0", {}},         {"12", {}},          {"-1", {}},
-                 {"abc", {}},         {"", {}}};
+    } cases[] = {{"16", {566, 433}},
+                 {"8", {500, 300}},
+                 {" 8 ", {500, 300}},
+                 {"08", {500, 300}},
+                 {"8.0", {500, 300}},
+                 {zeros + "8", {500, 300}},
+                 {"8." + zeros, {500, 300}},
+                 {QString(70, u' ') + "16." + zeros, {566, 433}},
+                 {"8." + zeros + "1", {}},
+                 {"0", {}},
+                 {"12", {}},
+                 {"-1", {}},
+                 {"abc", {}},
+                 {"", {}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        Window& w = run({"0"}, c.size);
+        SCOPED_TRACE(c.size.toStdString());
+        Window& w = run({"0"});
+        w.sizeField()->setText(c.size);
         const QSize design = w.frameGeometry().size();
         tick();
         EXPECT_EQ(w.frameGeometry().size(), c.outer.isEmpty() ? design : c.outer);
