@@ -38,15 +38,33 @@ TEST_F(Instructions, EveryCharacterCodeShowsItsCharacterAlone)
 
 TEST_F(Instructions, JumpButtonsAreShownAndHiddenOneByOne)
 {
-    Window& w = run({"8508", "4137", "12618", "12610", "19078", "8505", "19018"});
-    tick(7);
-    std::vector<int> visible;
-    for (int k = 1; k <= 40; ++k)
-        if (w.jumpButton(k)->isVisible())
-            visible.push_back(k);
-    // 4137 shows 1 and 12618 hides it again; 8508 shows 21, 12610 shows 40;
-    // 19078 hides 28 (already hidden); the grid values 8505 and 19018 do nothing.
-    EXPECT_EQ(visible, (std::vector<int>{21, 40}));
+    // One line a tick, and the buttons visible after it.
+    const struct
+    {
+        const char* code;
+        std::vector<int> visible;
+    } steps[] = {
+        {"8505", {}},            // the grid value of 21 is no code
+        {"8508", {21}},          // shows 21
+        {"4137", {1, 21}},       // shows 1
+        {"10537", {1, 21, 28}},  // shows 28
+        {"19018", {1, 21, 28}},  // the grid value of hiding 28 is no code
+        {"12618", {21, 28}},     // hides 1
+        {"12610", {21, 28, 40}}, // shows 40
+        {"19078", {21, 40}},     // hides 28
+    };
+    Window& w = open();
+    int k = 1;
+    for (const auto& step : steps)
+        setLine(w, k++, step.code);
+    for (const auto& step : steps) {
+        tick();
+        std::vector<int> visible;
+        for (int button = 1; button <= 40; ++button)
+            if (w.jumpButton(button)->isVisible())
+                visible.push_back(button);
+        EXPECT_EQ(visible, step.visible) << "after " << step.code;
+    }
     EXPECT_EQ(w.jumpButton(21)->text(), "21");
 }
 
@@ -103,10 +121,31 @@ TEST_F(Instructions, AMissingPictureIsToldOncePerRunAndTheRunGoesOn)
 
     // A fresh run tells again.
     Window::closeEditorWindow();
-    Window& fresh = run({"23097"});
+    run({"23097"});
     tick();
     EXPECT_EQ(notices().size(), 3);
-    (void)fresh;
+}
+
+TEST_F(Instructions, APictureThatCannotBeShownStillShowsTheDisplay)
+{
+    putPicture("2.bmp", {12, 12}, Qt::green);
+    QFile damaged(TestEnvironment::get().driveCFile("5.bmp"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM this is no bitmap");
+    damaged.close();
+    // From a fresh window's hidden display, and from one hidden by HidePicture.
+    for (const char* code : {"23097", "23106"}) {
+        for (const bool hiddenByCode : {false, true}) {
+            SCOPED_TRACE(testing::Message() << code << (hiddenByCode ? " after 57" : " fresh"));
+            Window& w = hiddenByCode ? run({"23081", "57", code}) : run({code});
+            tick(hiddenByCode ? 2 : 0);
+            ASSERT_FALSE(w.pictureDisplay()->isVisible());
+            tick();
+            EXPECT_TRUE(w.pictureDisplay()->isVisible());
+            EXPECT_EQ(w.pictureDisplay()->size(), hiddenByCode ? QSize(12, 12) : QSize(49, 9));
+            Window::closeEditorWindow();
+        }
+    }
 }
 
 TEST_F(Instructions, BeepSoundsOnceAndChangesNothingElse)

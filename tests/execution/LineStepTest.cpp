@@ -140,10 +140,16 @@ TEST_F(LineStep, WaitSecondOnLine40RunsLine1ASecondLater)
 TEST_F(LineStep, PauseOnLine40DisarmsLine1)
 {
     Window& w = open();
+    setLine(w, 1, "41");
     setLine(w, 40, "8");
-    w.lineTimer(40)->setInterval(1); // line 1 is still armed by the design
+    w.lineTimer(1)->setInterval(0);
+    w.lineTimer(40)->setInterval(1);
+    w.lineTimer(1)->setInterval(1); // armed by another chain, due after line 40
+    ASSERT_EQ(armed(w), (Armed{{1, 1}, {40, 1}}));
     tick();
     EXPECT_TRUE(armed(w).empty());
+    tick(1000);
+    EXPECT_EQ(beeps(), 0) << "line 1 never ran";
 }
 
 TEST_F(LineStep, AJumpReplacesAWaitAndTheWaitNeverFires)
