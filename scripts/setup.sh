@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth openbox xdotool x11-utils
 )
 

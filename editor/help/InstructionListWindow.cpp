@@ -6,6 +6,8 @@
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
+#include <QFont>
+
 namespace pemo::editor {
 
 namespace {
@@ -27,6 +29,17 @@ constexpr std::array<QRect, InstructionList::LabelCount> LabelBoxes = {
 // The lines of the list stand 12 pixels apart, as the boxes were made for.
 constexpr int LinePitch = 12;
 
+// The interface font takes 17 pixels a line. The list is set in a Japanese
+// gothic whose glyphs, at 10 pixels, keep within 11 rows of the 12, so a
+// clear row always parts neighbouring lines, and the longest entry still fits
+// the part of its box that shows.
+QFont listFont()
+{
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(10);
+    return font;
+}
+
 } // namespace
 
 InstructionListWindow::InstructionListWindow()
@@ -38,6 +51,7 @@ InstructionListWindow::InstructionListWindow()
         auto* label = new ListLabel(InstructionList::caption(number), this, LinePitch);
         label->setObjectName(QStringLiteral("Label%1").arg(number));
         label->setGeometry(LabelBoxes.at(number - 1));
+        label->setFont(listFont());
         platform::useTitleBarTextBackground(label);
         m_labels.at(number - 1) = label;
     }

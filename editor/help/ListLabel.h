@@ -4,10 +4,10 @@
 
 namespace pemo::editor {
 
-// A label of many lines set at a fixed pitch: the CJK font's own line
-// spacing is half as much again as its size, and the instruction list needs
-// 45 to 55 lines in boxes made for lines of 12 pixels. Lines break at CR LF
-// and wrap within the box like a word-wrapping label's.
+// A label of many lines set at a fixed pitch, whatever its font's own line
+// spacing: the instruction list needs 45 to 55 lines in boxes made for lines
+// of 12 pixels. Line k stands k times the pitch below the top. Lines break at
+// CR LF and wrap within the box like a word-wrapping label's.
 class ListLabel final : public QLabel
 {
 public:

@@ -2,6 +2,7 @@
 #include "platform/InterfaceFont.h"
 #include "tests/editor/HelpTestSupport.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
@@ -213,6 +214,45 @@ TEST(HelpInstructionList, EveryLineFitsTheVisiblePartOfItsLabel)
         const QFontMetrics metrics(box->font());
         for (const QString& line : lines)
             EXPECT_LE(metrics.horizontalAdvance(line), visible.width()) << line.toStdString();
+    }
+}
+
+TEST(HelpInstructionList, EveryLineInksOnlyItsOwnBandInThePartOfItsBoxThatShows)
+{
+    // Each line painted alone at its place in its label: its ink stays in its
+    // band of the pitch and in the part of the box that the window shows, and
+    // the ink of all lines leaves a row of the band clear, so no line touches
+    // its neighbour.
+    InstructionListWindow* window = InstructionListWindow::showWindow();
+    for (int label = 1; label <= 3; ++label) {
+        editor::ListLabel* box = window->label(label);
+        const QString caption = box->text();
+        const QStringList lines = caption.split(QStringLiteral("\r\n"));
+        const int pitch = box->linePitch();
+        const QRect visible = (box->geometry() & window->rect()).translated(-box->pos());
+        const QRgb background = box->palette().color(QPalette::Window).rgb();
+        int top = pitch;
+        int bottom = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "label " << label << ": " << lines[i].toStdString());
+            box->setText(QStringLiteral("\r\n").repeated(i) + lines[i]);
+            const QImage image = box->grab().toImage();
+            QRect ink;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) != background)
+                        ink |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_GE(ink.top(), i * pitch);
+            EXPECT_LT(ink.bottom(), (i + 1) * pitch);
+            EXPECT_TRUE(visible.contains(ink)) << "ink " << ink.right() << ", " << ink.bottom();
+            top = std::min(top, ink.top() - i * pitch);
+            bottom = std::max(bottom, ink.bottom() - i * pitch);
+        }
+        box->setText(caption);
+        EXPECT_LT(bottom - top + 1, pitch)
+            << "label " << label << " in " << QFontInfo(box->font()).family().toStdString()
+            << ": no clear row between neighbouring lines";
     }
 }
 
