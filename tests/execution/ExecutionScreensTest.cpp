@@ -97,28 +97,12 @@ void doubleClickTitleBar(const QWidget& window)
 void dragToResize(const QWidget& window)
 {
     const QPoint grip = window.frameGeometry().bottomRight() - QPoint(2, 1);
-    runTool("xdotool", {"mousemove",
-                        "--sync",
-                        QString::number(grip.x()),
-                        QString::number(grip.y()),
-                        "mousedown",
-                        "1",
-                        "sleep",
-                        "0.1",
-                        "mousemove_relative",
-                        "--sync",
-                        "30",
-                        "20",
-                        "sleep",
-                        "0.1",
-                        "mousemove_relative",
-                        "--sync",
-                        "30",
-                        "20",
-                        "sleep",
-                        "0.1",
-                        "mouseup",
-                        "1"});
+    QStringList steps{"mousemove", "--sync", QString::number(grip.x()), QString::number(grip.y()),
+                      "mousedown", "1"};
+    const QStringList move =
+        QStringLiteral("sleep 0.1 mousemove_relative --sync 30 20").split(u' ');
+    steps << move << move << QStringLiteral("sleep 0.1 mouseup 1").split(u' ');
+    runTool("xdotool", steps);
 }
 
 void settle()
