@@ -93,8 +93,9 @@ TEST(DriveC, FollowsTheXdgRuleAndCreatesNothingWhenItIsLookedUp)
                   c.folder.isEmpty() ? QString() : c.folder + "/pemo");
         EXPECT_EQ(DriveC::problem().isEmpty(), !c.folder.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(base)) << "looking the folder up makes nothing";
-        if (c.folder.isEmpty())
+        if (c.folder.isEmpty()) {
             EXPECT_EQ(DriveC::make(), DriveC::problem()) << "nothing to make: it says why";
+        }
     }
 }
 

@@ -44,8 +44,9 @@ TEST_P(NoDisplayTest, TheProgramSaysItNeedsADisplayAndEndsWithStatus1)
     EXPECT_TRUE(error.contains(QStringLiteral("このプログラムにはグラフィカルな画面が必要です。")))
         << error.toStdString();
     EXPECT_FALSE(error.contains(QStringLiteral("Reinstalling"))) << "in our own words";
-    if (c.display)
+    if (c.display) {
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.display))) << error.toStdString();
+    }
 }
 
 // A display number no server answers: X servers take numbers far below it.

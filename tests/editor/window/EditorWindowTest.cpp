@@ -378,9 +378,10 @@ TEST(WindowIcons, OnlyTheEditorAndItsExecutionWindowBearTheIcon)
         ASSERT_NE(w.window, nullptr);
         EXPECT_EQ(w.window->objectName(), w.name);
         EXPECT_EQ(w.window->windowIcon().isNull(), !w.icon);
-        if (w.icon)
+        if (w.icon) {
             EXPECT_EQ(w.window->windowIcon().pixmap(32).toImage(),
                       editor::Artwork::applicationIcon().pixmap(32).toImage());
+        }
     }
     EXPECT_FALSE(form2->windowIcon().availableSizes().isEmpty());
 
