@@ -73,7 +73,7 @@ void ConfirmOpenDialog::confirm()
     for (int slotNumber : {1, 2}) {
         if (number && *number == slotNumber) {
             if (EditorWindow* editor = EditorWindow::current())
-                editor->fileRequests().open(slotNumber);
+                editor->fileRequests().ask(FileRequests::Kind::Open, slotNumber);
             close();
         }
     }

@@ -5,25 +5,17 @@
 #include "platform/Timer.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace pemo::editor {
 
-void FileRequests::save(int slot)
+void FileRequests::ask(Kind kind, int slot)
 {
-    const Request request{true, slot};
-    if (busy())
-        m_held.push_back(request);
-    else
+    const Request request{kind, slot};
+    if (!busy())
         start(request);
-}
-
-void FileRequests::open(int slot)
-{
-    const Request request{false, slot};
-    if (busy())
+    else if (std::find(m_held.begin(), m_held.end(), request) == m_held.end())
         m_held.push_back(request);
-    else
-        start(request);
 }
 
 void FileRequests::startHeld()
@@ -53,7 +45,7 @@ bool FileRequests::busy() const
 
 void FileRequests::start(const Request& request)
 {
-    if (request.isSave)
+    if (request.kind == Kind::Save)
         m_window.saveTimer(1)->setInterval(1);
     else
         m_window.openerTimer()->setInterval(1);

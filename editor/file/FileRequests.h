@@ -12,20 +12,25 @@ class EditorWindow;
 // right after the SaveFinisher has written the file, or right after the
 // ProgramOpener has run. So every saved file holds line k at (k, 1), each
 // save writes once and shows one message, and the program saved is the one
-// the user saved. Whether the window is busy is read from its timers; only
-// the held requests are kept here, and they go with the window.
+// the user saved. At most one request of each kind and slot is held: a held
+// save reads the line fields when it runs, so a second one held beside it
+// would write the same file again; a request already held keeps its place.
+// Whether the window is busy is read from its timers; only the held requests
+// are kept here, and they go with the window.
 class FileRequests final
 {
 public:
     explicit FileRequests(EditorWindow& window) : m_window(window) {}
 
-    // SaveCommand for slot 1 or 2: arms Form2.Timer1, then sets the program
-    // path to the slot's path.
-    void save(int slot);
+    enum class Kind
+    {
+        Save, // SaveCommand: arms Form2.Timer1
+        Open, // the open confirmation: arms Form2.Timer43
+    };
 
-    // The open confirmation for slot 1 or 2: arms Form2.Timer43 and sets the
-    // program path to the slot's path.
-    void open(int slot);
+    // A save or an open of slot 1 or 2: arms its timer, then sets the program
+    // path to the slot's path, at once or when its turn comes.
+    void ask(Kind kind, int slot);
 
     // Starts the first held request, if the window is free for it. The
     // SaveFinisher and the ProgramOpener call it when they end.
@@ -40,8 +45,9 @@ public:
 private:
     struct Request
     {
-        bool isSave;
+        Kind kind;
         int slot;
+        bool operator==(const Request&) const = default;
     };
 
     bool busy() const;

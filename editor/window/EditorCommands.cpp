@@ -22,7 +22,7 @@ void EditorCommands::newCommand()
 
 void EditorCommands::saveCommand(EditorWindow& window, int slot)
 {
-    window.fileRequests().save(slot);
+    window.fileRequests().ask(FileRequests::Kind::Save, slot);
 }
 
 void EditorCommands::openCommand(int slot)
