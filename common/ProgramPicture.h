@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileError.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
@@ -33,20 +35,21 @@ DecodedProgram decode(const QImage& image);
 struct LoadResult
 {
     QImage image;
-    QString error;        // empty when the picture was read
-    bool missing = false; // there was no file at all
+    FileError error;
 
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return error.ok(); }
 };
 
 // Reads the picture at a real file path, the format decided from the content
-// (program files have no extension). A bitmap whose header promises more
-// pixel data than the file holds is refused, not decoded into garbage.
+// (program files have no extension). Only a regular file is read (links are
+// followed), and only up to MaxPictureFileBytes; opening never waits, so a
+// FIFO or a device is refused at once. A bitmap whose headers promise pixel
+// data that the file does not hold is refused, not decoded into garbage.
 LoadResult loadPicture(const QString& filePath);
 
 // Writes `image` as a 24-bit bitmap at `filePath` through a temporary file
-// that replaces the old one only once it is complete. Returns an error text,
-// empty on success.
-QString savePicture(const QImage& image, const QString& filePath);
+// that replaces the earlier one only once every byte of it has been written;
+// on any failure the earlier file stays as it was.
+FileError savePicture(const QImage& image, const QString& filePath);
 
 } // namespace pemo::picture

@@ -1,10 +1,10 @@
 #include "execution/Instructions.h"
 
 #include "common/ProgramPicture.h"
+#include "execution/DrivePicture.h"
 #include "execution/ExecutionWindow.h"
 #include "execution/PictureDisplay.h"
 #include "platform/Beep.h"
-#include "platform/DriveC.h"
 #include "platform/Notices.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Timer.h"
@@ -24,20 +24,16 @@ void showPicture(ExecutionWindow& window, int picture)
     PictureDisplay* display = window.pictureDisplay();
     display->setVisible(true);
     const QString systemPath = window.picturePathBox(picture)->text();
-    const QString file = platform::DriveC::resolve(systemPath);
-    const picture::LoadResult loaded = picture::loadPicture(file);
+    QString file;
+    const picture::LoadResult loaded = loadDrivePicture(systemPath, file);
     if (loaded.ok()) {
         display->setPicture(loaded.image);
         return;
     }
     if (!window.firstPictureProblem(systemPath))
         return;
-    const QString what = loaded.missing ? QStringLiteral("%1 が見つかりません。")
-                                        : QStringLiteral("%1 は読める絵ではありません。");
-    QString text = what.arg(systemPath) + QStringLiteral("\n探したファイル: ") +
-                   (file.isEmpty() ? systemPath : file);
-    if (file.isEmpty() && !platform::DriveC::problem().isEmpty())
-        text += u'\n' + platform::DriveC::problem();
+    const QString text =
+        picture::fileNotice(picture::FileTask::ShowPicture, systemPath, file, loaded.error);
     std::fprintf(stderr, "pemo: %s\n", qUtf8Printable(text));
     platform::Notices::informLater(text);
 }

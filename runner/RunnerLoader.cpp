@@ -1,9 +1,9 @@
 #include "runner/RunnerLoader.h"
 
 #include "common/ProgramPicture.h"
+#include "execution/DrivePicture.h"
 #include "execution/ExecutionWindow.h"
 #include "execution/PictureDisplay.h"
-#include "platform/DriveC.h"
 #include "platform/Notices.h"
 #include "platform/ProcessEnd.h"
 #include "platform/Scheduler.h"
@@ -22,19 +22,14 @@ namespace {
 // returns false when it cannot be read; nothing is written then.
 bool readProgram(ExecutionWindow& window, const QString& systemPath)
 {
-    const QString file = platform::DriveC::resolve(systemPath);
-    const picture::LoadResult loaded = picture::loadPicture(file);
+    QString file;
+    const picture::LoadResult loaded = execution::loadDrivePicture(systemPath, file);
     if (!loaded.ok()) {
         // The runner ends after telling: nothing of it runs, and no timer
         // ticks, while the notice waits.
         platform::Scheduler::instance().disarmAll();
-        const QString what = loaded.missing
-                                 ? QStringLiteral("プログラム %1 がありません。")
-                                 : QStringLiteral("プログラム %1 は読める絵ではありません。");
-        QString text = what.arg(systemPath) + QStringLiteral("\n探したファイル: ") +
-                       (file.isEmpty() ? systemPath : file);
-        if (file.isEmpty() && !platform::DriveC::problem().isEmpty())
-            text += u'\n' + platform::DriveC::problem();
+        const QString text =
+            picture::fileNotice(picture::FileTask::RunProgram, systemPath, file, loaded.error);
         std::fprintf(stderr, "pemorun: %s\n", qUtf8Printable(text));
         platform::Notices::inform(text);
         return false;

@@ -3,7 +3,7 @@
 #include "common/ProgramPicture.h"
 #include "editor/file/ProgramCanvas.h"
 #include "editor/window/EditorWindow.h"
-#include "platform/DriveC.h"
+#include "execution/DrivePicture.h"
 #include "platform/Notices.h"
 #include "platform/Timer.h"
 
@@ -11,32 +11,11 @@
 
 namespace pemo::editor {
 
-namespace {
-QString failureText(const QString& systemPath, const QString& realFile,
-                    const picture::LoadResult& result)
-{
-    const QString what = result.missing ? QStringLiteral("ファイルがありません。")
-                                        : QStringLiteral("ファイルを読み込めません。");
-    return QStringLiteral("プログラムを開けませんでした。%1\n開く先: %2\nファイル: %3\n(%4)")
-        .arg(what, systemPath, realFile.isEmpty() ? QStringLiteral("-") : realFile, result.error);
-}
-
-// Why a slot's path names no file: there is no drive c: folder at all, or the
-// path leads out of it.
-QString noFileReason()
-{
-    const QString noFolder = platform::DriveC::problem();
-    return noFolder.isEmpty() ? QStringLiteral("the path names no file on drive c:") : noFolder;
-}
-} // namespace
-
 void ProgramOpener::run(EditorWindow& window)
 {
     const QString systemPath = window.programPath()->text();
-    const QString realFile = platform::DriveC::resolve(systemPath);
-    const picture::LoadResult result = realFile.isEmpty()
-                                           ? picture::LoadResult{{}, noFileReason(), true}
-                                           : picture::loadPicture(realFile);
+    QString realFile;
+    const picture::LoadResult result = execution::loadDrivePicture(systemPath, realFile);
 
     if (result.ok()) {
         window.canvas()->setPicture(result.image);
@@ -49,7 +28,8 @@ void ProgramOpener::run(EditorWindow& window)
     window.fileRequests().startHeld();
 
     if (!result.ok())
-        platform::Notices::inform(failureText(systemPath, realFile, result));
+        platform::Notices::inform(picture::fileNotice(picture::FileTask::OpenProgram, systemPath,
+                                                      realFile, result.error));
 }
 
 } // namespace pemo::editor

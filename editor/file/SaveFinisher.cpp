@@ -12,14 +12,6 @@
 
 namespace pemo::editor {
 
-namespace {
-QString failureText(const QString& systemPath, const QString& realFile, const QString& reason)
-{
-    return QStringLiteral("プログラムは保存されませんでした。\n保存先: %1\nファイル: %2\n(%3)")
-        .arg(systemPath, realFile.isEmpty() ? QStringLiteral("-") : realFile, reason);
-}
-} // namespace
-
 void SaveFinisher::run(EditorWindow& window)
 {
     const std::optional<double> size = readNumber(window.sizeCode()->text());
@@ -31,15 +23,16 @@ void SaveFinisher::run(EditorWindow& window)
     const QString systemPath = window.programPath()->text();
     const QString realFile = platform::DriveC::resolve(systemPath);
     // Writing is what makes the drive c: folder.
-    QString problem = platform::DriveC::make();
-    if (problem.isEmpty())
-        problem = realFile.isEmpty() ? QStringLiteral("the path names no file on drive c:")
-                                     : picture::savePicture(window.canvas()->image(), realFile);
+    const QString noFolder = platform::DriveC::make();
+    const picture::FileError problem =
+        noFolder.isEmpty() ? picture::savePicture(window.canvas()->image(), realFile)
+                           : picture::FileError{picture::FileFault::NoFolder, noFolder};
     window.finisherTimer()->setInterval(0);
     window.fileRequests().startHeld();
 
-    if (!problem.isEmpty())
-        platform::Notices::inform(failureText(systemPath, realFile, problem));
+    if (!problem.ok())
+        platform::Notices::inform(
+            picture::fileNotice(picture::FileTask::SaveProgram, systemPath, realFile, problem));
 }
 
 } // namespace pemo::editor

@@ -1,10 +1,16 @@
 #include "common/ProgramPicture.h"
 
 #include "common/CodeTable.h"
+#include "tests/support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pemo;
@@ -78,14 +84,14 @@ TEST(ProgramPicture, EveryCodeSurvivesASaveAndALoad)
     for (const CodeRow& row : CodeTable)
         image.setPixel(row.place, 1, colourOf(row.code));
     const QString path = dir.filePath(QStringLiteral("pemoデータ"));
-    ASSERT_EQ(savePicture(image, path), QString());
+    ASSERT_TRUE(savePicture(image, path).ok());
 
     const QByteArray bytes = bytesOf(path);
     ASSERT_TRUE(bytes.startsWith("BM"));
     EXPECT_EQ(bytes[28], 24) << "24 bits a pixel";
 
     const LoadResult loaded = loadPicture(path);
-    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    ASSERT_TRUE(loaded.ok()) << loaded.error.detail.toStdString();
     EXPECT_EQ(loaded.image.size(), QSize(160, 2));
     for (const CodeRow& row : CodeTable)
         EXPECT_EQ(colourValue(loaded.image, row.place, 1), row.code);
@@ -95,46 +101,167 @@ TEST(ProgramPicture, RefusesMissingDamagedAndForeignFiles)
 {
     QTemporaryDir dir;
     const QString good = dir.filePath("good");
-    ASSERT_EQ(savePicture(blackCanvas(), good), QString());
+    ASSERT_TRUE(savePicture(blackCanvas(), good).ok());
     const QByteArray bytes = bytesOf(good);
 
-    EXPECT_FALSE(loadPicture(dir.filePath("missing")).ok());
+    EXPECT_EQ(loadPicture(dir.filePath("missing")).error.fault, FileFault::Missing);
 
     writeBytes(dir.filePath("cut"), bytes.left(bytes.size() - 10));
-    EXPECT_FALSE(loadPicture(dir.filePath("cut")).ok()) << "pixel data cut short";
+    EXPECT_EQ(loadPicture(dir.filePath("cut")).error.fault, FileFault::Damaged) << "cut short";
 
     QByteArray farOffset = bytes;
     farOffset[10] = char(0xff);
     farOffset[11] = char(0xff);
     writeBytes(dir.filePath("offset"), farOffset);
-    EXPECT_FALSE(loadPicture(dir.filePath("offset")).ok()) << "pixel data past the end";
+    EXPECT_EQ(loadPicture(dir.filePath("offset")).error.fault, FileFault::Damaged)
+        << "pixel data past the end";
 
     writeBytes(dir.filePath("header"), bytes.left(20));
-    EXPECT_FALSE(loadPicture(dir.filePath("header")).ok());
+    EXPECT_EQ(loadPicture(dir.filePath("header")).error.fault, FileFault::Damaged);
 
     writeBytes(dir.filePath("text"), "this is no picture at all");
-    EXPECT_FALSE(loadPicture(dir.filePath("text")).ok());
+    EXPECT_EQ(loadPicture(dir.filePath("text")).error.fault, FileFault::NotAPicture);
 
     EXPECT_TRUE(loadPicture(good).ok());
 }
 
+// A bitmap that ends inside the padding of its last row (the top row, for a
+// bitmap stored bottom-up) holds every pixel and is read whole; one that
+// ends inside the pixels is refused, as Qt would leave them uninitialised.
+TEST(ProgramPicture, ABitmapMayLackTheLastRowsPaddingButNoPixelByte)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* what;
+        QImage::Format format;
+        int width;
+        int padding; // bytes after the last row's pixels
+    } rows[] = {
+        {"24 bits, 45 wide", QImage::Format_RGB32, 45, 1},
+        {"24 bits, 7 wide", QImage::Format_RGB32, 7, 3},
+        {"1 bit, 45 wide", QImage::Format_Mono, 45, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QImage image(row.width, 3, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        for (int x = 0; x < row.width; x += 2)
+            image.setPixel(x, 0, qRgb(255, 255, 255)); // the top row: the file's last
+        image.setPixel(1, 2, qRgb(255, 255, 255));
+        image = image.convertToFormat(row.format);
+        const QString whole = dir.filePath("whole");
+        ASSERT_TRUE(image.save(whole, "BMP"));
+        const QByteArray bytes = bytesOf(whole);
+        const QImage expected = image.convertToFormat(QImage::Format_RGB32);
+
+        for (int cut = 1; cut <= row.padding; ++cut) {
+            SCOPED_TRACE(cut);
+            writeBytes(dir.filePath("short"), bytes.left(bytes.size() - cut));
+            const LoadResult loaded = loadPicture(dir.filePath("short"));
+            ASSERT_TRUE(loaded.ok()) << loaded.error.detail.toStdString();
+            EXPECT_EQ(loaded.image.convertToFormat(QImage::Format_RGB32), expected);
+        }
+        writeBytes(dir.filePath("cut"), bytes.left(bytes.size() - row.padding - 1));
+        const LoadResult cut = loadPicture(dir.filePath("cut"));
+        EXPECT_EQ(cut.error.fault, FileFault::Damaged) << "the last pixel byte is missing";
+    }
+}
+
+// Only regular files are read, links followed; nothing waits on opening and
+// nothing larger than any picture shown is read at all.
+TEST(ProgramPicture, ReadsOnlyRegularFilesOfAPicturesSize)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good");
+    ASSERT_TRUE(savePicture(blackCanvas(), good).ok());
+
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString big = dir.filePath("big");
+    writeBytes(big, bytesOf(good));
+    ASSERT_TRUE(QFile::resize(big, MaxPictureFileBytes + 1)); // sparse: no disk needed
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero")));
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath("to-fifo")));
+    ASSERT_TRUE(QFile::link(good, dir.filePath("to-good")));
+    ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("dangling")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+
+    const struct
+    {
+        const char* name;
+        FileFault fault;
+    } rows[] = {
+        {"fifo", FileFault::NotAFile}, {"to-fifo", FileFault::NotAFile},
+        {"zero", FileFault::NotAFile}, {"folder", FileFault::NotAFile},
+        {"big", FileFault::TooLarge},  {"dangling", FileFault::Missing},
+        {"gone", FileFault::Missing},  {"good/below", FileFault::Missing},
+        {"to-good", FileFault::None},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(row.name);
+        auto load = std::async(std::launch::async, [path] { return loadPicture(path); });
+        if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "opening blocked";
+            // Let a reader blocked on the FIFO go: a writer opens and closes it.
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            ::close(writer);
+        }
+        EXPECT_EQ(load.get().error.fault, row.fault);
+    }
+    EXPECT_EQ(loadPicture(QString()).error.fault, FileFault::NoPath);
+}
+
+// A write that fails part of the way, as on a full disk, leaves the earlier
+// file byte for byte and no temporary file beside it. A file-size limit makes
+// the write fail for root too.
 TEST(ProgramPicture, AFailedSaveLeavesTheEarlierFileWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("slot");
     QImage first = blackCanvas();
     first.setPixel(1, 1, colourOf(74));
-    ASSERT_EQ(savePicture(first, path), QString());
+    ASSERT_TRUE(savePicture(first, path).ok());
     const QByteArray before = bytesOf(path);
+    QImage second = blackCanvas();
+    second.setPixel(1, 1, colourOf(82));
 
-    EXPECT_NE(savePicture(first, dir.filePath("no/such/folder/slot")), QString());
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const QString error = savePicture(blackCanvas(), path);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (geteuid() != 0) { // root may write anywhere
-        EXPECT_NE(error, QString());
-    }
-    if (!error.isEmpty()) {
+    for (rlim_t limit : {rlim_t(0), rlim_t(100), rlim_t(before.size() - 1)}) {
+        SCOPED_TRACE(limit);
+        FileError error;
+        {
+            test::FileSizeLimit full(limit);
+            ASSERT_TRUE(full.active());
+            error = savePicture(second, path);
+        }
+        EXPECT_EQ(error.fault, FileFault::CannotWrite);
+        EXPECT_FALSE(error.detail.isEmpty()) << "the system's words are kept";
         EXPECT_EQ(bytesOf(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{"slot"})
+            << "no temporary file left";
     }
+    EXPECT_EQ(savePicture(first, dir.filePath("no/such/folder/slot")).fault,
+              FileFault::CannotWrite);
+    EXPECT_EQ(savePicture(first, QString()).fault, FileFault::NoPath);
+
+    // With room again the same save goes through.
+    ASSERT_TRUE(savePicture(second, path).ok());
+    EXPECT_EQ(colourValue(loadPicture(path).image, 1, 1), 82);
+}
+
+TEST(FileNotice, SaysWhatFailedWhyAndWhereInJapanese)
+{
+    const QString notice = fileNotice(FileTask::ShowPicture, QStringLiteral("c:\\3.bmp"),
+                                      QStringLiteral("/d/3.bmp"), {FileFault::TooLarge, {}});
+    EXPECT_EQ(notice, QStringLiteral("絵を表示できませんでした。\n"
+                                     "ファイルを読み込めません。大きすぎます（絵として読むのは 64 "
+                                     "MB までです）。\n"
+                                     "絵: c:\\3.bmp\nファイル: /d/3.bmp"));
+    EXPECT_TRUE(fileNotice(FileTask::SaveProgram, "c:\\x", {}, {FileFault::NoPath, {}})
+                    .contains(QStringLiteral("\nファイル: -")));
+    EXPECT_TRUE(fileNotice(FileTask::SaveProgram, "c:\\x", "/x",
+                           {FileFault::CannotWrite, QStringLiteral("File too large")})
+                    .endsWith(QStringLiteral("\n(File too large)")));
 }

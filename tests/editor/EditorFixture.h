@@ -55,7 +55,7 @@ protected:
 
     static void putSlotPicture(int slot, const QImage& image)
     {
-        ASSERT_EQ(picture::savePicture(image, slotFile(slot)), QString());
+        ASSERT_TRUE(picture::savePicture(image, slotFile(slot)).ok());
     }
 
     static void setLines(Editor& w, const std::vector<QString>& texts)

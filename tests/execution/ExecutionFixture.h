@@ -63,7 +63,7 @@ protected:
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
-        ASSERT_EQ(picture::savePicture(image, TestEnvironment::get().driveCFile(name)), QString());
+        ASSERT_TRUE(picture::savePicture(image, TestEnvironment::get().driveCFile(name)).ok());
     }
 };
 

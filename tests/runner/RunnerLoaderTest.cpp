@@ -30,7 +30,7 @@ QImage canvas(int width = 45, int height = 5, QColor fill = Qt::black)
 
 void putProgram(const QImage& image)
 {
-    ASSERT_EQ(picture::savePicture(image, TestEnvironment::get().driveCFile("pemo")), QString());
+    ASSERT_TRUE(picture::savePicture(image, TestEnvironment::get().driveCFile("pemo")).ok());
 }
 
 class Runner : public testing::Test

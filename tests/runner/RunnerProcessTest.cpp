@@ -221,7 +221,7 @@ TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
     QImage image = test::programPicture({8}, 0);
     for (int x = 0; x < 45; ++x)
         image.setPixel(x, 3, qRgb(255, 255, 255)); // a white row to see the picture by
-    ASSERT_EQ(picture::savePicture(image, m_drive.filePath("pemo")), QString());
+    ASSERT_TRUE(picture::savePicture(image, m_drive.filePath("pemo")).ok());
     m_runner.start();
     ASSERT_TRUE(m_runner.waitForStarted());
     ASSERT_TRUE(waitForWindow(QString())) << "the window, with an empty caption";

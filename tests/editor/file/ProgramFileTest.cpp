@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QtEndian>
+#include <sys/stat.h>
 
 using namespace pemo;
 using namespace pemo::test;
@@ -238,7 +239,7 @@ TEST_F(ProgramFile, AFailedOpenIsToldAndChangesNothing)
          [](const QString& file) {
              QImage image(45, 5, QImage::Format_RGB32);
              image.fill(Qt::red);
-             ASSERT_EQ(picture::savePicture(image, file), QString());
+             ASSERT_TRUE(picture::savePicture(image, file).ok());
              QFile f(file);
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              ASSERT_TRUE(f.resize(80));
@@ -246,6 +247,21 @@ TEST_F(ProgramFile, AFailedOpenIsToldAndChangesNothing)
          "読み込めません"},
         {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
          "読み込めません"},
+        // Opening these must neither wait for a writer nor read without end.
+        {"a FIFO",
+         [](const QString& file) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+         },
+         "ふつうのファイルではありません"},
+        {"a link to /dev/zero",
+         [](const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
+         "ふつうのファイルではありません"},
+        {"far larger than a picture",
+         [](const QString& file) {
+             ASSERT_TRUE(picture::savePicture(programPicture({74}), file).ok());
+             ASSERT_TRUE(QFile::resize(file, picture::MaxPictureFileBytes + 1));
+         },
+         "64 MB"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);

@@ -4,10 +4,10 @@
 #include "editor/window/EditorCommands.h"
 #include "execution/ExecutionWindow.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QPushButton>
-#include <QTemporaryFile>
 #include <map>
 
 using namespace pemo;
@@ -440,6 +440,10 @@ TEST_F(SaveChain, AFailedWriteIsToldWithTheSystemPathAndTheRealFile)
     EXPECT_EQ(notices().size(), 3);
 }
 
+// The write of a save fails part of the way, as on a full disk: the file-size
+// limit fails it for root too. The slot keeps its earlier file byte for byte,
+// the user is told after "保存しました。", and the editor goes on: the held
+// save runs and, with room again, writes.
 TEST_F(SaveChain, AFailedWriteLeavesTheEarlierFileWholeAndHeldSavesStillRun)
 {
     Editor& w = editor();
@@ -449,19 +453,89 @@ TEST_F(SaveChain, AFailedWriteLeavesTheEarlierFileWholeAndHeldSavesStillRun)
     const QByteArray earlier = slotBytes(1);
     ASSERT_FALSE(earlier.isEmpty());
 
-    // Drive c: moves to a place that cannot be made: nothing can be written.
-    QTemporaryFile blocker;
-    ASSERT_TRUE(blocker.open());
-    qputenv("PEMO_DRIVE_C", (blocker.fileName() + "/c").toUtf8());
     w.lineField(1)->setText("16");
     save(w, 1);
     tick(10);
     save(w, 2);
-    tick(31);
-    EXPECT_EQ(notices().size(), 3) << "saved, saved-not, and the held save is under way";
-    EXPECT_EQ(armedSaveTimers(w), std::vector<int>{1}) << "the held save starts all the same";
-    qputenv("PEMO_DRIVE_C", TestEnvironment::get().driveC().toUtf8());
-    tick(41);
+    tick(30);
+    ASSERT_EQ(w.finisherTimer()->interval(), 1) << "the write comes at the next tick";
+    {
+        test::FileSizeLimit full(100); // room for the header, not for the pixels
+        ASSERT_TRUE(full.active());
+        tick();
+    }
     EXPECT_EQ(slotBytes(1), earlier) << "the earlier file is whole";
+    EXPECT_EQ(
+        QDir(TestEnvironment::get().driveC()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList{QStringLiteral("pemoデータ")})
+        << "no temporary file is left beside it";
+    ASSERT_EQ(notices().size(), 3);
+    EXPECT_EQ(notices()[1], QStringLiteral("保存しました。"));
+    EXPECT_TRUE(notices()[2].startsWith(QStringLiteral("プログラムは保存されませんでした。")))
+        << notices()[2].toStdString();
+    EXPECT_TRUE(notices()[2].contains(slotFile(1))) << notices()[2].toStdString();
+    EXPECT_EQ(w.finisherTimer()->interval(), 0) << "the write is not tried again";
+    EXPECT_EQ(canvasValue(w, 1), 16) << "the canvas stays as drawn";
+    EXPECT_EQ(armedSaveTimers(w), std::vector<int>{1}) << "the held save starts all the same";
+
+    tick(41);
+    EXPECT_EQ(notices().size(), 4);
     EXPECT_EQ(picture::colourValue(slotPicture(2), 1, 1), 16);
+    EXPECT_EQ(slotBytes(1), earlier);
+}
+
+// A burst of save presses holds at most one save of each slot beside the one
+// that runs: each save that writes shows its message, and every file holds
+// the program as it stands when its save runs.
+TEST_F(SaveChain, ABurstOfSavePressesHoldsOneSaveOfEachSlot)
+{
+    Editor& w = editor();
+    setLines(w, {"8", "16"});
+    save(w, 1);
+    tick(5);
+    for (int press = 0; press < 30; ++press)
+        save(w, press % 3 == 2 ? 2 : 1);
+    EXPECT_EQ(w.fileRequests().heldCount(), 2);
+    w.lineField(2)->setText("24"); // typed while the presses wait
+    QStringList writes;
+    for (int t = 0; t < 300; ++t) {
+        const QString path = w.programPath()->text();
+        const bool finishing = w.finisherTimer()->interval() != 0;
+        tick();
+        if (finishing)
+            writes << path;
+    }
+    EXPECT_EQ(writes,
+              (QStringList{QStringLiteral("c:\\pemoデータ"), QStringLiteral("c:\\pemoデータ"),
+                           QStringLiteral("c:\\pemoデータ2")}))
+        << "in the order first asked";
+    EXPECT_EQ(notices(), QStringList(3, QStringLiteral("保存しました。")));
+    for (int slot : {1, 2}) {
+        EXPECT_EQ(picture::colourValue(slotPicture(slot), 1, 1), 8) << slot;
+        EXPECT_EQ(picture::colourValue(slotPicture(slot), 2, 1), 24) << slot;
+    }
+}
+
+// Opens held behind a save: one of each slot, and a save of the same slot
+// held beside them keeps its place.
+TEST_F(SaveChain, HeldOpensAreHeldOnceEachAndKeepTheirPlace)
+{
+    Editor& w = editor();
+    putSlotPicture(2, programPicture({4137}));
+    setLines(w, {"8"});
+    save(w, 1);
+    tick(3);
+    confirmOpen(2);
+    save(w, 1);
+    confirmOpen(2);
+    save(w, 1);
+    EXPECT_EQ(w.fileRequests().heldCount(), 2);
+    tick(38);
+    EXPECT_EQ(w.openerTimer()->interval(), 1) << "the open comes first, as asked";
+    tick();
+    EXPECT_EQ(w.lineField(1)->text(), "4137");
+    tick(41);
+    EXPECT_EQ(picture::colourValue(slotPicture(1), 1, 1), 4137) << "the save after the open";
+    EXPECT_EQ(notices().size(), 2);
+    EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0);
 }
