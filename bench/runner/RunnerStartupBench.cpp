@@ -8,6 +8,7 @@
 #include "platform/Beep.h"
 #include "platform/DriveC.h"
 #include "runner/RunnerLoader.h"
+#include "tests/support/ProgramPictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,12 +22,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    QImage program(45, 5, QImage::Format_RGB32);
-    program.fill(Qt::black);
-    program.setPixel(1, 1, pemo::picture::colourOf(41));
-    program.setPixel(41, 1, qRgb(16, 0, 0));
     pemo::platform::DriveC::make();
-    pemo::picture::savePicture(program, pemo::platform::DriveC::resolve("c:\\pemo"));
+    if (!pemo::picture::savePicture(pemo::test::programPicture({41}, 16),
+                                    pemo::platform::DriveC::resolve("c:\\pemo"))
+             .ok()) {
+        std::fprintf(stderr, "runner start-up: the bench's program file could not be written\n");
+        return 1;
+    }
     const qint64 written = sinceStart.nsecsElapsed();
 
     pemo::platform::Beep::setHandler([&] {

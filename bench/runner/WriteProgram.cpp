@@ -2,9 +2,12 @@
 //   write_program FILE CODE...   (line k gets the k-th code, size 16)
 
 #include "common/ProgramPicture.h"
+#include "tests/support/ProgramPictures.h"
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -12,14 +15,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: write_program FILE CODE...\n");
         return 2;
     }
-    QImage program(45, 5, QImage::Format_RGB32);
-    program.fill(Qt::black);
+    std::vector<int> codes;
     for (int k = 1; k + 1 < argc && k <= 40; ++k)
-        program.setPixel(k, 1, pemo::picture::colourOf(std::atoi(argv[k + 1])));
-    program.setPixel(41, 1, qRgb(16, 0, 0));
-    const QString error = pemo::picture::savePicture(program, QString::fromLocal8Bit(argv[1]));
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+        codes.push_back(std::atoi(argv[k + 1]));
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    const pemo::picture::FileError error =
+        pemo::picture::savePicture(pemo::test::programPicture(codes, 16), file);
+    if (!error.ok()) {
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(pemo::picture::fileNotice(pemo::picture::FileTask::SaveProgram,
+                                                              file, file, error)));
         return 1;
     }
     return 0;
