@@ -3,6 +3,8 @@
 #include "common/CodeTable.h"
 #include "platform/ProcessEnd.h"
 
+#include <sys/stat.h>
+
 using namespace pemo;
 using namespace pemo::test;
 using execution::ExecutionWindow;
@@ -118,12 +120,24 @@ TEST_F(Instructions, AMissingPictureIsToldOncePerRunAndTheRunGoesOn)
     tick(40);
     ASSERT_EQ(notices().size(), 2);
     EXPECT_TRUE(notices()[1].contains("c:\\5.bmp"));
+    EXPECT_TRUE(notices()[1].startsWith(QStringLiteral("絵を表示できませんでした。")));
+
+    // A FIFO in a picture's place neither stops the run nor is waited on.
+    const QString fifo = TestEnvironment::get().driveCFile("6.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    setLine(w, 5, "23114");
+    const int beepsBefore = beeps();
+    tick(40);
+    ASSERT_EQ(notices().size(), 3);
+    EXPECT_TRUE(notices()[2].contains(QStringLiteral("ふつうのファイルではありません")))
+        << notices()[2].toStdString();
+    EXPECT_EQ(beeps(), beepsBefore + 1);
 
     // A fresh run tells again.
     Window::closeEditorWindow();
     run({"23097"});
     tick();
-    EXPECT_EQ(notices().size(), 3);
+    EXPECT_EQ(notices().size(), 4);
 }
 
 TEST_F(Instructions, APictureThatCannotBeShownStillShowsTheDisplay)

@@ -10,8 +10,10 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace pemo;
 using execution::ExecutionWindow;
@@ -136,21 +138,57 @@ TEST_F(Runner, AProgramOfNoCodesHaltsAtLine1AndKeepsTheDesignSize)
     EXPECT_TRUE(env.processEnds.isEmpty()) << "a halted run ends neither window nor runner";
 }
 
+// Whatever stands at "c:\pemo" in place of a program picture, the start-up
+// neither waits on it nor reads it without end: it tells the user which file
+// it was and why, and the window must not be shown.
 TEST_F(Runner, AMissingOrUnreadableProgramIsToldAndRunsNoLine)
 {
-    ExecutionWindow* w = make();
-    EXPECT_FALSE(RunnerLoader::loadStep(*w));
-    ASSERT_EQ(env.notices.size(), 1);
-    EXPECT_TRUE(env.notices[0].contains("c:\\pemo"));
-    EXPECT_TRUE(env.notices[0].contains(env.driveCFile("pemo")));
-    EXPECT_EQ(w->lineBox(1)->text(), "0");
-
-    QFile damaged(env.driveCFile("pemo"));
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("BM\x10\x00");
-    damaged.close();
-    EXPECT_FALSE(RunnerLoader::loadStep(*w));
-    EXPECT_EQ(env.notices.size(), 2);
+    const struct
+    {
+        const char* what;
+        std::function<void(const QString& file)> make;
+        const char* why;
+    } rows[] = {
+        {"missing", [](const QString&) {}, "ファイルがありません。"},
+        {"damaged",
+         [](const QString& file) {
+             QFile damaged(file);
+             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+             damaged.write("BM\x10\x00");
+         },
+         "絵のデータが壊れています。"},
+        {"a FIFO",
+         [](const QString& file) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+         },
+         "ふつうのファイルではありません"},
+        {"a link to /dev/zero",
+         [](const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
+         "ふつうのファイルではありません"},
+        {"far larger than a picture",
+         [](const QString& file) {
+             ASSERT_TRUE(picture::savePicture(test::programPicture({74}), file).ok());
+             ASSERT_TRUE(QFile::resize(file, picture::MaxPictureFileBytes + 1));
+         },
+         "64 MB"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        env.reset();
+        row.make(env.driveCFile("pemo"));
+        ExecutionWindow* w = make();
+        EXPECT_FALSE(RunnerLoader::loadStep(*w));
+        ASSERT_EQ(env.notices.size(), 1);
+        const QString told = env.notices[0];
+        EXPECT_TRUE(told.startsWith(QStringLiteral("プログラムを実行できません。\n")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(row.why))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("プログラム: c:\\pemo\n"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(env.driveCFile("pemo"))) << told.toStdString();
+        EXPECT_EQ(w->lineBox(1)->text(), "0");
+        EXPECT_EQ(w->sizeField()->text(), "16");
+        delete w;
+    }
 }
 
 TEST_F(Runner, AProgramGoneBeforeTheSecondReadEndsTheRunner)

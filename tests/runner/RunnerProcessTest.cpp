@@ -17,7 +17,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 using namespace pemo;
@@ -155,20 +157,51 @@ TEST_F(RunnerProcess, AProgramThatEndsAfterAWaitExitsWithStatus0)
     EXPECT_FALSE(m_runner.readAllStandardError().contains("pemorun:")) << "nothing to report";
 }
 
+// A missing program, and things in its place that would block the opening or
+// be read without end, are told alike: the notice, then a line on stderr and
+// status 1 once it is answered; the runner's window is never shown.
 TEST_F(RunnerProcess, AMissingProgramIsToldAndEndsWithoutItsWindow)
 {
-    m_runner.start();
-    ASSERT_TRUE(m_runner.waitForStarted());
-    ASSERT_TRUE(waitForWindow(QStringLiteral("velquarro pemo2.0"))) << "the notice shows";
-    EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("velquarro pemo2.0")})
-        << "and nothing else: the runner's window is never shown";
-    answerNotice();
-    ASSERT_TRUE(m_runner.waitForFinished(10000));
-    EXPECT_EQ(m_runner.exitCode(), 1);
-    const QString error = QString::fromUtf8(m_runner.readAllStandardError());
-    EXPECT_TRUE(error.contains("c:\\pemo")) << error.toStdString();
-    EXPECT_TRUE(error.contains(m_drive.filePath("pemo"))) << error.toStdString();
-    EXPECT_EQ(keysHeldDown(), QList<int>()) << "no key stays down on the display";
+    const QString file = m_drive.filePath("pemo");
+    const struct
+    {
+        const char* what;
+        std::function<void()> make;
+        const char* why;
+    } rows[] = {
+        {"missing", [] {}, "ファイルがありません。"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
+         "ふつうのファイルではありません"},
+        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
+         "ふつうのファイルではありません"},
+        {"far larger than a picture",
+         [&] {
+             ASSERT_TRUE(picture::savePicture(test::programPicture({74}), file).ok());
+             ASSERT_TRUE(QFile::resize(file, picture::MaxPictureFileBytes + 1));
+         },
+         "64 MB"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(file);
+        row.make();
+        m_runner.start();
+        ASSERT_TRUE(m_runner.waitForStarted());
+        ASSERT_TRUE(waitForWindow(QStringLiteral("velquarro pemo2.0"))) << "the notice shows";
+        EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("velquarro pemo2.0")})
+            << "and nothing else: the runner's window is never shown";
+        answerNotice();
+        ASSERT_TRUE(m_runner.waitForFinished(10000));
+        EXPECT_EQ(m_runner.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_runner.exitCode(), 1);
+        const QString error = QString::fromUtf8(m_runner.readAllStandardError());
+        EXPECT_TRUE(error.contains(QStringLiteral("pemorun: プログラムを実行できません。")))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(row.why))) << error.toStdString();
+        EXPECT_TRUE(error.contains("c:\\pemo")) << error.toStdString();
+        EXPECT_TRUE(error.contains(file)) << error.toStdString();
+        EXPECT_EQ(keysHeldDown(), QList<int>()) << "no key stays down on the display";
+    }
 }
 
 TEST_F(RunnerProcess, StartingCreatesNoDriveCFolder)

@@ -114,6 +114,34 @@ TEST_F(ProgramFile, ALineSetToZeroKeepsTheCodeTheCanvasHeld)
     EXPECT_EQ(fresh.lineField(5)->text(), "0");
 }
 
+// The size pixel a save writes for each size code, in a fresh editor whose
+// canvas is black at (41, 1): RGB(code, 0, 0) for 8, 16 and 24, read as
+// numbers; nothing for any other value.
+TEST_F(ProgramFile, TheSizePixelIsWrittenFor8_16And24Only)
+{
+    const struct
+    {
+        const char* sizeCode;
+        qint64 pixel;
+    } rows[] = {
+        {"8", 8},    {"16", 16},   {"24", 24}, {" 8 ", 8}, {"08", 8}, {"8.0", 8},
+        {"+24", 24}, {"0", 0},     {"7", 0},   {"9", 0},   {"32", 0}, {"-8", 0},
+        {"8.5", 0},  {"65544", 0}, {"abc", 0}, {"", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("size code \"") + row.sizeCode + "\"");
+        TestEnvironment::get().reset();
+        Editor& w = editor();
+        w.sizeCode()->setText(QString::fromUtf8(row.sizeCode));
+        save(w, 1);
+        tick(41);
+        const QImage file = slotPicture(1);
+        ASSERT_FALSE(file.isNull());
+        EXPECT_EQ(picture::colourValue(file, 41, 1), row.pixel);
+        EXPECT_EQ(canvasValue(w, 41), row.pixel) << "drawn on the canvas too";
+    }
+}
+
 TEST_F(ProgramFile, ASizeCodeOtherThan8_16Or24LeavesTheEarlierSizePixel)
 {
     // Pixel (41, 1) black: the size code opens as "0" and stays so.
