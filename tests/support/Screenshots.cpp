@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTest>
+#include <cstdio>
 
 namespace pemo::test {
 
@@ -33,7 +35,15 @@ QString saveScreenshot(const QImage& image, const QString& name)
         folder = QStringLiteral("screenshots");
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
-    image.save(path, "PNG");
+    // Written whole or not at all; a screenshot that could not be kept is
+    // said, not passed over.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
+        file.cancelWriting();
+        std::fprintf(stderr, "screenshot %s not saved: %s\n", qUtf8Printable(path),
+                     qUtf8Printable(file.errorString()));
+    }
     return path;
 }
 
