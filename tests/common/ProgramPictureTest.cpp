@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <chrono>
 #include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -249,6 +252,41 @@ TEST(ProgramPicture, AFailedSaveLeavesTheEarlierFileWhole)
     // With room again the same save goes through.
     ASSERT_TRUE(savePicture(second, path).ok());
     EXPECT_EQ(colourValue(loadPicture(path).image, 1, 1), 82);
+}
+
+// The same on a disk that is really full: a small file system of its own,
+// mounted where this process alone sees it. Skipped where mounting is not
+// allowed; the file-size limit above stands for it there.
+TEST(ProgramPicture, AFullDiskLeavesTheEarlierFileWhole)
+{
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace here";
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (::mount("pemo-full", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs here";
+    const auto unmount = qScopeGuard([&] { ::umount2(folder.constData(), MNT_DETACH); });
+
+    const QString path = dir.filePath("slot");
+    QImage first = blackCanvas();
+    first.setPixel(1, 1, colourOf(74));
+    ASSERT_TRUE(savePicture(first, path).ok());
+    const QByteArray before = bytesOf(path);
+    {
+        QFile filler(dir.filePath("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+    const FileError error = savePicture(blackCanvas(), path);
+    EXPECT_EQ(error.fault, FileFault::CannotWrite);
+    EXPECT_FALSE(error.detail.isEmpty());
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"filler", "slot"}));
 }
 
 TEST(FileNotice, SaysWhatFailedWhyAndWhereInJapanese)
