@@ -8,6 +8,7 @@
 #include "platform/Timer.h"
 #include "tests/support/ProgramPictures.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UnreadableFiles.h"
 
 #include <QFile>
 #include <functional>
@@ -143,36 +144,7 @@ TEST_F(Runner, AProgramOfNoCodesHaltsAtLine1AndKeepsTheDesignSize)
 // it was and why, and the window must not be shown.
 TEST_F(Runner, AMissingOrUnreadableProgramIsToldAndRunsNoLine)
 {
-    const struct
-    {
-        const char* what;
-        std::function<void(const QString& file)> make;
-        const char* why;
-    } rows[] = {
-        {"missing", [](const QString&) {}, "ファイルがありません。"},
-        {"damaged",
-         [](const QString& file) {
-             QFile damaged(file);
-             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-             damaged.write("BM\x10\x00");
-         },
-         "絵のデータが壊れています。"},
-        {"a FIFO",
-         [](const QString& file) {
-             ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-         },
-         "ふつうのファイルではありません"},
-        {"a link to /dev/zero",
-         [](const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
-         "ふつうのファイルではありません"},
-        {"far larger than a picture",
-         [](const QString& file) {
-             ASSERT_TRUE(picture::savePicture(test::programPicture({74}), file).ok());
-             ASSERT_TRUE(QFile::resize(file, picture::MaxPictureFileBytes + 1));
-         },
-         "64 MB"},
-    };
-    for (const auto& row : rows) {
+    for (const test::UnreadableFile& row : test::unreadableFiles()) {
         SCOPED_TRACE(row.what);
         env.reset();
         row.make(env.driveCFile("pemo"));
@@ -182,7 +154,7 @@ TEST_F(Runner, AMissingOrUnreadableProgramIsToldAndRunsNoLine)
         const QString told = env.notices[0];
         EXPECT_TRUE(told.startsWith(QStringLiteral("プログラムを実行できません。\n")))
             << told.toStdString();
-        EXPECT_TRUE(told.contains(QString::fromUtf8(row.why))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(row.reason))) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("プログラム: c:\\pemo\n"))) << told.toStdString();
         EXPECT_TRUE(told.contains(env.driveCFile("pemo"))) << told.toStdString();
         EXPECT_EQ(w->lineBox(1)->text(), "0");

@@ -5,6 +5,7 @@
 #include "tests/support/ProgramPictures.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UnreadableFiles.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,9 +18,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 using namespace pemo;
@@ -163,28 +162,11 @@ TEST_F(RunnerProcess, AProgramThatEndsAfterAWaitExitsWithStatus0)
 TEST_F(RunnerProcess, AMissingProgramIsToldAndEndsWithoutItsWindow)
 {
     const QString file = m_drive.filePath("pemo");
-    const struct
-    {
-        const char* what;
-        std::function<void()> make;
-        const char* why;
-    } rows[] = {
-        {"missing", [] {}, "ファイルがありません。"},
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); },
-         "ふつうのファイルではありません"},
-        {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
-         "ふつうのファイルではありません"},
-        {"far larger than a picture",
-         [&] {
-             ASSERT_TRUE(picture::savePicture(test::programPicture({74}), file).ok());
-             ASSERT_TRUE(QFile::resize(file, picture::MaxPictureFileBytes + 1));
-         },
-         "64 MB"},
-    };
-    for (const auto& row : rows) {
+    for (const test::UnreadableFile& row : test::unreadableFiles()) {
         SCOPED_TRACE(row.what);
+        QDir(file).removeRecursively();
         QFile::remove(file);
-        row.make();
+        row.make(file);
         m_runner.start();
         ASSERT_TRUE(m_runner.waitForStarted());
         ASSERT_TRUE(waitForWindow(QStringLiteral("velquarro pemo2.0"))) << "the notice shows";
@@ -197,7 +179,7 @@ TEST_F(RunnerProcess, AMissingProgramIsToldAndEndsWithoutItsWindow)
         const QString error = QString::fromUtf8(m_runner.readAllStandardError());
         EXPECT_TRUE(error.contains(QStringLiteral("pemorun: プログラムを実行できません。")))
             << error.toStdString();
-        EXPECT_TRUE(error.contains(QString::fromUtf8(row.why))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(row.reason))) << error.toStdString();
         EXPECT_TRUE(error.contains("c:\\pemo")) << error.toStdString();
         EXPECT_TRUE(error.contains(file)) << error.toStdString();
         EXPECT_EQ(keysHeldDown(), QList<int>()) << "no key stays down on the display";

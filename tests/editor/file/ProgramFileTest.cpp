@@ -1,12 +1,12 @@
 #include "editor/dialogs/ConfirmNewDialog.h"
 #include "editor/window/EditorCommands.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/UnreadableFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QtEndian>
-#include <sys/stat.h>
 
 using namespace pemo;
 using namespace pemo::test;
@@ -249,49 +249,7 @@ TEST_F(ProgramFile, OpeningIsDoneOnceAndReachesNoFileUntilTheNextSave)
 
 TEST_F(ProgramFile, AFailedOpenIsToldAndChangesNothing)
 {
-    const struct
-    {
-        const char* what;
-        std::function<void(const QString& file)> make;
-        const char* told;
-    } rows[] = {
-        {"missing", [](const QString&) {}, "ファイルがありません"},
-        {"no picture",
-         [](const QString& file) {
-             QFile f(file);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write("this is no picture at all");
-         },
-         "読み込めません"},
-        {"cut short",
-         [](const QString& file) {
-             QImage image(45, 5, QImage::Format_RGB32);
-             image.fill(Qt::red);
-             ASSERT_TRUE(picture::savePicture(image, file).ok());
-             QFile f(file);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(f.resize(80));
-         },
-         "読み込めません"},
-        {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
-         "読み込めません"},
-        // Opening these must neither wait for a writer nor read without end.
-        {"a FIFO",
-         [](const QString& file) {
-             ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
-         },
-         "ふつうのファイルではありません"},
-        {"a link to /dev/zero",
-         [](const QString& file) { ASSERT_TRUE(QFile::link("/dev/zero", file)); },
-         "ふつうのファイルではありません"},
-        {"far larger than a picture",
-         [](const QString& file) {
-             ASSERT_TRUE(picture::savePicture(programPicture({74}), file).ok());
-             ASSERT_TRUE(QFile::resize(file, picture::MaxPictureFileBytes + 1));
-         },
-         "64 MB"},
-    };
-    for (const auto& row : rows) {
+    for (const UnreadableFile& row : unreadableFiles()) {
         SCOPED_TRACE(row.what);
         TestEnvironment::get().reset();
         Editor& w = editor();
@@ -305,7 +263,9 @@ TEST_F(ProgramFile, AFailedOpenIsToldAndChangesNothing)
         tick();
         ASSERT_EQ(notices().size(), 1);
         const QString told = notices().front();
-        EXPECT_TRUE(told.contains(QString::fromUtf8(row.told))) << told.toStdString();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("プログラムを開けませんでした。\n")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(row.reason))) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral("c:\\pemoデータ2"))) << told.toStdString();
         EXPECT_TRUE(told.contains(slotFile(2))) << told.toStdString();
         EXPECT_EQ(w.lineField(1)->text(), "74");

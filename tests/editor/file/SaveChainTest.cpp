@@ -120,6 +120,25 @@ TEST_F(SaveStep, AColumnOutsideTheCanvasDrawsNothing)
 
 using SaveChain = EditorFixture;
 
+namespace {
+
+// Runs `ticks` ticks and gives the program paths written to, in order: an
+// armed SaveFinisher writes at the next tick, to the path it finds.
+QStringList writesOver(const editor::EditorWindow& w, int ticks)
+{
+    QStringList writes;
+    for (int t = 0; t < ticks; ++t) {
+        const QString path = w.programPath()->text();
+        const bool finishing = w.finisherTimer()->interval() != 0;
+        TestEnvironment::get().advance(1);
+        if (finishing)
+            writes << path;
+    }
+    return writes;
+}
+
+} // namespace
+
 TEST_F(SaveChain, FortyStepsOnePerTickInLineOrderThenTheMessageThenTheFile)
 {
     Editor& w = editor();
@@ -341,16 +360,7 @@ TEST_F(SaveChain, SavesHeldOneAfterAnotherRunInTheOrderAsked)
     save(w, 2);
     save(w, 1);
     EXPECT_EQ(w.fileRequests().heldCount(), 2);
-    QStringList writes;
-    for (int t = 0; t < 200; ++t) {
-        const QString path = w.programPath()->text();
-        // An armed finisher writes at the next tick, to the path it finds.
-        const bool finishing = w.finisherTimer()->interval() != 0;
-        tick();
-        if (finishing)
-            writes << path;
-    }
-    EXPECT_EQ(writes,
+    EXPECT_EQ(writesOver(w, 200),
               (QStringList{QStringLiteral("c:\\pemoデータ"), QStringLiteral("c:\\pemoデータ2"),
                            QStringLiteral("c:\\pemoデータ")}));
     EXPECT_EQ(notices().size(), 3);
@@ -497,15 +507,7 @@ TEST_F(SaveChain, ABurstOfSavePressesHoldsOneSaveOfEachSlot)
         save(w, press % 3 == 2 ? 2 : 1);
     EXPECT_EQ(w.fileRequests().heldCount(), 2);
     w.lineField(2)->setText("24"); // typed while the presses wait
-    QStringList writes;
-    for (int t = 0; t < 300; ++t) {
-        const QString path = w.programPath()->text();
-        const bool finishing = w.finisherTimer()->interval() != 0;
-        tick();
-        if (finishing)
-            writes << path;
-    }
-    EXPECT_EQ(writes,
+    EXPECT_EQ(writesOver(w, 300),
               (QStringList{QStringLiteral("c:\\pemoデータ"), QStringLiteral("c:\\pemoデータ"),
                            QStringLiteral("c:\\pemoデータ2")}))
         << "in the order first asked";
