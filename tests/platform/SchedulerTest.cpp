@@ -185,8 +185,8 @@ public:
 TEST(Scheduler, AStepsOwnDurationDoesNotAddUpFromLineToLine)
 {
     HandClock clock;
+    const pemo::test::ScopedClock onHandClock(clock);
     Scheduler& scheduler = Scheduler::instance();
-    scheduler.useClock(&clock);
     QObject owner;
     Timer step(&owner);
     std::vector<Micros> runs;
@@ -214,5 +214,4 @@ TEST(Scheduler, AStepsOwnDurationDoesNotAddUpFromLineToLine)
     EXPECT_EQ(*scheduler.nextDue(), fired + 5000);
 
     step.setInterval(0);
-    scheduler.useClock(&TestEnvironment::get().clock());
 }

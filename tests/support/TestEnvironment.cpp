@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
 
 namespace pemo::test {
 
@@ -27,6 +29,21 @@ TestEnvironment::TestEnvironment()
     });
     platform::Beep::setHandler([this] { ++beeps; });
     platform::ProcessEnd::setHandler([this](int code) { processEnds << code; });
+}
+
+void TestEnvironment::advance(int ms)
+{
+    platform::Scheduler& scheduler = platform::Scheduler::instance();
+    const platform::Micros target = m_clock.now() + platform::Micros(ms) * 1000;
+    while (true) {
+        deliverPostedEvents();
+        const std::optional<platform::Micros> due = scheduler.nextDue();
+        if (!due || *due > target)
+            break;
+        // Fires what falls due at that moment, no later one.
+        m_clock.advanceMicros(std::max<platform::Micros>(*due - m_clock.now(), 0));
+    }
+    m_clock.advanceMicros(target - m_clock.now());
 }
 
 QString TestEnvironment::driveC() const
@@ -49,6 +66,24 @@ void TestEnvironment::reset()
     beeps = 0;
     processEnds.clear();
     whileNoticeOpen = nullptr;
+}
+
+ScopedClock::ScopedClock(platform::Clock& clock)
+{
+    platform::Scheduler::instance().useClock(&clock);
+}
+
+ScopedClock::~ScopedClock()
+{
+    platform::Scheduler::instance().useClock(&TestEnvironment::get().clock());
+}
+
+void deliverPostedEvents()
+{
+    // Outside a running event loop Qt holds deferred deletes back unless they
+    // are asked for by name; the event loop would have run them by now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void closeAllWindows()

@@ -18,7 +18,13 @@ public:
     static TestEnvironment& get();
 
     platform::VirtualClock& clock() { return m_clock; }
-    void advance(int ms) { m_clock.advance(ms); }
+
+    // Moves virtual time on by `ms`, firing every timer due on the way. As the
+    // event loop does between two ticks, what was posted before and after each
+    // tick (repaints, queued calls, the deletion of closed windows) is
+    // delivered before the next one. May be called from inside a handler (a
+    // notice in a test), as a modal notice's own event loop would run.
+    void advance(int ms);
 
     // Drive c: of this test: a fresh empty folder for every test.
     QString driveC() const;
@@ -41,6 +47,21 @@ private:
     platform::VirtualClock m_clock;
     std::unique_ptr<QTemporaryDir> m_drive;
 };
+
+// Runs the scheduler on another clock for as long as it lives, then on the
+// test environment's virtual clock again, however the test ends.
+class ScopedClock final
+{
+public:
+    explicit ScopedClock(platform::Clock& clock);
+    ~ScopedClock();
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+};
+
+// Delivers what has been posted, deferred deletes included, as the event
+// loop does once a handler has returned.
+void deliverPostedEvents();
 
 // Closes and destroys every top-level window (deferred deletes included).
 void closeAllWindows();
