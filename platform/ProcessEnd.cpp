@@ -26,6 +26,17 @@ void ProcessEnd::now(int exitCode)
     std::_Exit(exitCode);
 }
 
+std::function<void()> ProcessEnd::slot(int exitCode)
+{
+    return [exitCode] {
+        try {
+            now(exitCode);
+        } catch (const ProcessEnded&) {
+            // Recorded by a test; stop here, before Qt's dispatch.
+        }
+    };
+}
+
 void ProcessEnd::setHandler(std::function<void(int)> h)
 {
     handler() = std::move(h);

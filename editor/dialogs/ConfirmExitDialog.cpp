@@ -29,7 +29,7 @@ ConfirmExitDialog::ConfirmExitDialog()
                                   840, 735, 255);
     setTabOrder(m_yes, m_no);
     m_yes->setFocus();
-    connect(m_yes, &QPushButton::clicked, this, [] { platform::ProcessEnd::now(0); });
+    connect(m_yes, &QPushButton::clicked, this, platform::ProcessEnd::slot(0));
     connect(m_no, &QPushButton::clicked, this, &QWidget::close);
 }
 

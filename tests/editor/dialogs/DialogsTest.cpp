@@ -5,7 +5,6 @@
 #include "editor/startup/LastWindowQuits.h"
 #include "editor/window/EditorCommands.h"
 #include "execution/ExecutionWindow.h"
-#include "platform/ProcessEnd.h"
 #include "platform/Twips.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -227,7 +226,7 @@ TEST_F(DialogsTest, YesToExitEndsTheProgramAtOnce)
     save(w, 1);
     tick(10);
     auto* dialog = editor::ConfirmExitDialog::showDialog();
-    EXPECT_THROW(dialog->yesButton()->click(), platform::ProcessEnded);
+    dialog->yesButton()->click(); // Qt's dispatch of the click sees no exception
     EXPECT_EQ(TestEnvironment::get().processEnds, QList<int>{0});
     EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0) << "no further handler runs";
     tick(100);
