@@ -3,6 +3,7 @@
 // is 41 ticks of 1 ms. Also the cost of one save step and of one whole write
 // of the canvas, measured in-process.
 
+#include "bench/support/BenchEnvironment.h"
 #include "common/CodeTable.h"
 #include "editor/file/LineEncodeStep.h"
 #include "editor/file/ProgramCanvas.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -92,9 +92,7 @@ BENCHMARK(BM_SaveFinisherWrite)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir drive;
-    qputenv("PEMO_DRIVE_C", drive.path().toUtf8());
+    pemo::bench::BenchEnvironment environment;
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     // "保存しました。" is answered at once, so only the save itself is timed.
@@ -105,7 +103,7 @@ int main(int argc, char** argv)
                 FloorMs);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("File: %s (%lld bytes)\n", qPrintable(drive.filePath(QStringLiteral("pemoデータ"))),
-                QFileInfo(drive.filePath(QStringLiteral("pemoデータ"))).size());
+    const QString file = environment.driveCFile(QStringLiteral("pemoデータ"));
+    std::printf("File: %s (%lld bytes)\n", qPrintable(file), QFileInfo(file).size());
     return 0;
 }

@@ -1,5 +1,6 @@
 // The cost of one line step, measured in-process.
 
+#include "bench/support/BenchEnvironment.h"
 #include "execution/ExecutionWindow.h"
 #include "execution/LineStep.h"
 #include "platform/Scheduler.h"
@@ -53,7 +54,7 @@ BENCHMARK(BM_LineStepNoNumber);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    pemo::bench::BenchEnvironment environment;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::printf("Target: one line step under 2 us (2000 ns).\n");

@@ -2,6 +2,7 @@
 // lines per second of a looping program, lateness of a one-second wait, and
 // the CPU a halted program uses.
 
+#include "bench/support/BenchEnvironment.h"
 #include "execution/ExecutionWindow.h"
 #include "platform/Beep.h"
 #include "platform/Scheduler.h"
@@ -109,8 +110,7 @@ void haltedProgram(int seconds)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    pemo::bench::BenchEnvironment environment;
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     loopingProgram(3);

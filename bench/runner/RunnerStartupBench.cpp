@@ -3,6 +3,7 @@
 // process for a program that ends on line 1 is timed from outside by
 // scripts/bench.sh.
 
+#include "bench/support/BenchEnvironment.h"
 #include "common/ProgramPicture.h"
 #include "execution/ExecutionWindow.h"
 #include "platform/Beep.h"
@@ -18,8 +19,8 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The bench's program goes to a drive c: of its own, never the user's.
+    pemo::bench::BenchEnvironment environment;
     QApplication app(argc, argv);
 
     pemo::platform::DriveC::make();
