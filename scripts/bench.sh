@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark; prints each figure beside what it is
-# compared against. Needs no display: the programs run on Qt's offscreen
-# platform, whole-process timings of the real binaries under Xvfb.
+# compared against. Needs no display: the in-process figures run on Qt's
+# offscreen platform; the memory over long use and the whole-process timings
+# of the real binaries run under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -17,9 +18,12 @@ echo "== real time"
 "$build/bench/realtime_bench"
 echo "== runner"
 "$build/bench/runner_startup_bench"
-for b in "$build"/bench/editor_*bench; do
-  [ -x "$b" ] && { echo "== $(basename "$b")"; "$b"; }
-done
+echo "== editor save"
+"$build/bench/editor_save_bench"
+# Memory over long use: 3,000 run/stop cycles on a real X display (Xvfb), as
+# the editor runs for a user.
+echo "== editor memory"
+tests/support/run-under-xvfb.sh "$build/bench/editor_memory_bench" 3000
 
 # Whole process: pemorun on a program that ends on line 1 (code 49).
 "$build/bench/write_program" "$drive/pemo" 49
