@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+# Only the two programs: the tests and benchmarks are built by test.sh and bench.sh.
+bash scripts/build.sh pemo2.0 pemorun
 build="${PEMO_BUILD_DIR:-build}"
 if [ ! -x "$build/editor/pemo2.0" ]; then
   echo "The editor pemo2.0 is not built yet." >&2
