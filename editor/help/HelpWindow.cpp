@@ -26,7 +26,7 @@ platform::FormSlot<HelpWindow>& slot()
 HelpWindow::HelpWindow()
 {
     setObjectName(QStringLiteral("Form10"));
-    DialogParts::makeDialog(this, QString::fromUtf8("ヘルプ"), 3705, 2460, 4500, 5670, true);
+    DialogParts::makeDialog(this, QStringLiteral("ヘルプ"), 3705, 2460, 4500, 5670, true);
 
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("Image1"));
@@ -34,21 +34,21 @@ HelpWindow::HelpWindow()
     m_logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_logo->setPixmap(QPixmap::fromImage(Artwork::logo()));
 
-    m_list = addButton("Command1", QString::fromUtf8("言語一覧"), 3240);
-    m_what = addButton("Command3", QString::fromUtf8("ＰＥＭＯ2.0でできること"), 4080);
-    m_about = addButton("Command4", QString::fromUtf8("VELQUARROについて"), 4920);
+    m_list = addButton("Command1", QStringLiteral("言語一覧"), 3240);
+    m_what = addButton("Command3", QStringLiteral("ＰＥＭＯ2.0でできること"), 4080);
+    m_about = addButton("Command4", QStringLiteral("VELQUARROについて"), 4920);
     setTabOrder(m_list, m_what);
     setTabOrder(m_what, m_about);
     m_list->setFocus();
 
     connect(m_list, &QPushButton::clicked, this, [] { InstructionListWindow::showWindow(); });
     connect(m_what, &QPushButton::clicked, this, [] {
-        platform::Notices::inform(QString::fromUtf8(
+        platform::Notices::inform(QStringLiteral(
             "ＰＥＭＯ2.0では、かなり機能がふえました！プログラミングをがんばってください。"));
     });
     connect(m_about, &QPushButton::clicked, this, [] {
         platform::Notices::inform(
-            QString::fromUtf8("ＰＥＭＯ2.0は、停止できますので、いろんなきのうがつかえます。"));
+            QStringLiteral("ＰＥＭＯ2.0は、停止できますので、いろんなきのうがつかえます。"));
     });
 }
 

@@ -11,6 +11,8 @@ namespace pemo::editor {
 // list and two show short messages; no button closes the window.
 class HelpWindow final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit HelpWindow();
 

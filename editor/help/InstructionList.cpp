@@ -30,7 +30,7 @@ QString listCharacter(const CodeRow& row)
 
 QString InstructionList::heading()
 {
-    return QString::fromUtf8("言語一覧");
+    return QStringLiteral("言語一覧");
 }
 
 QString InstructionList::description(const CodeRow& row)
@@ -38,33 +38,32 @@ QString InstructionList::description(const CodeRow& row)
     const QString number = QString::number(row.operand);
     switch (row.kind) {
     case Kind::Pause:
-        return QString::fromUtf8("プログラムの進行を一時停止させます。");
+        return QStringLiteral("プログラムの進行を一時停止させます。");
     case Kind::WaitMinute:
-        return QString::fromUtf8("１分間プログラムの進行を停止させます。");
+        return QStringLiteral("１分間プログラムの進行を停止させます。");
     case Kind::WaitTenSeconds:
-        return QString::fromUtf8("10秒間プログラムの進行を停止させます。");
+        return QStringLiteral("10秒間プログラムの進行を停止させます。");
     case Kind::WaitSecond:
-        return QString::fromUtf8("１秒間プログラムの進行を停止させます。");
+        return QStringLiteral("１秒間プログラムの進行を停止させます。");
     case Kind::Beep:
-        return QString::fromUtf8("ピープー音を鳴らします。");
+        return QStringLiteral("ピープー音を鳴らします。");
     case Kind::EndProgram:
-        return QString::fromUtf8("プログラムを終了させます。");
+        return QStringLiteral("プログラムを終了させます。");
     case Kind::HidePicture:
-        return QString::fromUtf8("表示されてるピクチャーを消す。");
+        return QStringLiteral("表示されてるピクチャーを消す。");
     case Kind::ClearDisplay:
-        return QString::fromUtf8("表示されている文字を消します。");
+        return QStringLiteral("表示されている文字を消します。");
     case Kind::ShowCharacter:
-        return QString::fromUtf8("画面に%1という文字を表示します。").arg(listCharacter(row));
+        return QStringLiteral("画面に%1という文字を表示します。").arg(listCharacter(row));
     case Kind::ShowJumpButton: {
         // The first button names its line with a full-width digit.
-        const QString line = row.operand == 1 ? QString::fromUtf8("１") : number;
-        return QString::fromUtf8("ボタン%1が表示され、%2行目の命令まで戻ります。")
-            .arg(number, line);
+        const QString line = row.operand == 1 ? QStringLiteral("１") : number;
+        return QStringLiteral("ボタン%1が表示され、%2行目の命令まで戻ります。").arg(number, line);
     }
     case Kind::HideJumpButton:
-        return QString::fromUtf8("表示させているボタン%1を消します。").arg(number);
+        return QStringLiteral("表示させているボタン%1を消します。").arg(number);
     case Kind::ShowPicture:
-        return QString::fromUtf8("cドライブの%1.bmpを表示します。").arg(number);
+        return QStringLiteral("cドライブの%1.bmpを表示します。").arg(number);
     }
     return {};
 }

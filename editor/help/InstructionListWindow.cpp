@@ -45,7 +45,7 @@ QFont listFont()
 InstructionListWindow::InstructionListWindow()
 {
     setObjectName(QStringLiteral("Form11"));
-    DialogParts::makeDialog(this, QString::fromUtf8("言語一覧"), 1515, 825, 12630, 9960, true);
+    DialogParts::makeDialog(this, QStringLiteral("言語一覧"), 1515, 825, 12630, 9960, true);
 
     for (int number = 1; number <= InstructionList::LabelCount; ++number) {
         auto* label = new ListLabel(InstructionList::caption(number), this, LinePitch);

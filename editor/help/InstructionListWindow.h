@@ -12,6 +12,8 @@ namespace pemo::editor {
 // It has no handlers; the user closes it with its close box.
 class InstructionListWindow final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit InstructionListWindow();
 

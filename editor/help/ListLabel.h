@@ -10,6 +10,8 @@ namespace pemo::editor {
 // CR LF and wrap within the box like a word-wrapping label's.
 class ListLabel final : public QLabel
 {
+    Q_OBJECT
+
 public:
     explicit ListLabel(const QString& text, QWidget* parent, int linePitch);
 

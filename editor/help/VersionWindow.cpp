@@ -33,8 +33,7 @@ QLabel* wrappingLabel(QWidget* parent, const char* name, const QString& text, co
 VersionWindow::VersionWindow()
 {
     setObjectName(QStringLiteral("Form6"));
-    DialogParts::makeDialog(this, QString::fromUtf8("バージョン情報"), 3705, 2460, 4560, 4605,
-                            false);
+    DialogParts::makeDialog(this, QStringLiteral("バージョン情報"), 3705, 2460, 4560, 4605, false);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
@@ -42,9 +41,9 @@ VersionWindow::VersionWindow()
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setPixmap(QPixmap::fromImage(Artwork::logo()));
 
-    m_name = wrappingLabel(this, "Label1", QString::fromUtf8("VELQUARRO　PEMO２．０"),
+    m_name = wrappingLabel(this, "Label1", QStringLiteral("VELQUARRO　PEMO２．０"),
                            platform::pxRect(960, 3120, 2055, 255));
-    m_build = wrappingLabel(this, "Label2", QString::fromUtf8("FOR３２BITバージョン"),
+    m_build = wrappingLabel(this, "Label2", QStringLiteral("FOR３２BITバージョン"),
                             platform::pxRect(1440, 3360, 2175, 255));
 }
 

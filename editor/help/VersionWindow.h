@@ -10,6 +10,8 @@ namespace pemo::editor {
 // It has no handlers; the user closes it with its close box.
 class VersionWindow final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit VersionWindow();
 

@@ -19,6 +19,8 @@ class ProbeCanvas;
 // otherwise it stays with its warning until the user closes it.
 class ColourModeDialog final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ColourModeDialog();
 

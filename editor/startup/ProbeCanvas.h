@@ -12,6 +12,8 @@ namespace pemo::editor {
 // colour the display cannot hold comes back changed.
 class ProbeCanvas final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ProbeCanvas(QWidget* parent, const QSize& size, const QColor& background);
 

@@ -13,6 +13,8 @@ namespace pemo::editor {
 // 1500 ms; then its timer opens the editor window and closes the splash.
 class SplashWindow final : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit SplashWindow();
 
