@@ -2,7 +2,6 @@
 
 #include "execution/LineStep.h"
 #include "execution/PictureDisplay.h"
-#include "platform/FormSlot.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -15,12 +14,6 @@ namespace pemo::execution {
 using platform::pxRect;
 
 namespace {
-
-platform::FormSlot<ExecutionWindow>& editorSlot()
-{
-    static platform::FormSlot<ExecutionWindow> slot;
-    return slot;
-}
 
 // Where the line box of line k stands, in twips: two columns, lines 1, 2,
 // 21 and 22 a little apart at the top.
@@ -77,21 +70,6 @@ ExecutionWindow::ExecutionWindow(Variant variant, const QIcon& icon) : m_variant
 }
 
 ExecutionWindow::~ExecutionWindow() = default;
-
-ExecutionWindow* ExecutionWindow::editorWindow()
-{
-    return editorSlot().get();
-}
-
-ExecutionWindow* ExecutionWindow::showEditorWindow(const QIcon& icon)
-{
-    return editorSlot().show(Variant::Editor, icon);
-}
-
-void ExecutionWindow::closeEditorWindow()
-{
-    editorSlot().close();
-}
 
 bool ExecutionWindow::firstPictureProblem(const QString& systemPath)
 {

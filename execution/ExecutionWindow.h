@@ -38,15 +38,6 @@ public:
     explicit ExecutionWindow(Variant variant = Variant::Editor, const QIcon& icon = {});
     ~ExecutionWindow() override;
 
-    // The editor's one execution window, or nullptr when none is open.
-    static ExecutionWindow* editorWindow();
-    // Shows the editor's execution window: created in its design state when
-    // none is open (line 1 then runs at the first tick), otherwise brought to
-    // the front with every timer as it is. A new window bears `icon`.
-    static ExecutionWindow* showEditorWindow(const QIcon& icon = {});
-    // Closes the editor's execution window if one is open.
-    static void closeEditorWindow();
-
     Variant variant() const { return m_variant; }
 
     QLineEdit* lineBox(int line) const { return m_lines.at(line - 1); } // Text1..Text40

@@ -11,6 +11,7 @@
 #include "common/CodeTable.h"
 #include "editor/window/EditorCommands.h"
 #include "editor/window/EditorWindow.h"
+#include "editor/window/RunWindow.h"
 #include "execution/ExecutionWindow.h"
 #include "platform/Beep.h"
 
@@ -96,7 +97,7 @@ int main(int argc, char** argv)
     int done = 0;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-        ExecutionWindow* run = ExecutionWindow::editorWindow();
+        ExecutionWindow* run = pemo::editor::RunWindow::current();
         if (!run) {
             EditorCommands::runCommand(editor);
             return;

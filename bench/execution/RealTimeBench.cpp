@@ -7,6 +7,7 @@
 #include "platform/Beep.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
+#include "platform/Windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,8 +20,10 @@
 #include <vector>
 
 using pemo::execution::ExecutionWindow;
+using pemo::execution::Variant;
 using pemo::platform::Beep;
 using pemo::platform::Scheduler;
+using pemo::platform::showInFront;
 
 namespace {
 
@@ -29,6 +32,15 @@ void runEventsFor(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// An execution window of the editor's design, shown; line 1 runs at the first
+// tick.
+ExecutionWindow* openWindow()
+{
+    auto* window = new ExecutionWindow(Variant::Editor);
+    showInFront(window);
+    return window;
 }
 
 double cpuSeconds()
@@ -44,7 +56,7 @@ void loopingProgram(int seconds)
     // Line 1 beeps (counted), every other line does nothing and goes on.
     long passes = 0;
     Beep::setHandler([&] { ++passes; });
-    auto* window = ExecutionWindow::showEditorWindow();
+    auto* window = openWindow();
     for (int k = 1; k <= 40; ++k)
         window->lineBox(k)->setText(k == 1 ? "41" : "36");
     QElapsedTimer clock;
@@ -56,7 +68,7 @@ void loopingProgram(int seconds)
         if (window->lineTimer(k)->interval() != 0)
             position = k - 1;
     const double lines = (passes - 1) * 40.0 + position + 1;
-    ExecutionWindow::closeEditorWindow();
+    window->close();
     std::printf("looping program: %.0f lines in %.2f s = %.1f lines/s; ideal 1000 (one a 1 ms "
                 "tick); ratio %.3f (target >= 0.95)\n",
                 lines, elapsed, lines / elapsed, lines / elapsed / 1000.0);
@@ -73,7 +85,7 @@ void secondWait(int repeats)
                 .count();
         lateness.push_back(ms - 1000.0);
     });
-    auto* window = ExecutionWindow::showEditorWindow();
+    auto* window = openWindow();
     window->lineTimer(1)->setInterval(0);
     window->lineBox(2)->setText("41");
     for (int i = 0; i < repeats; ++i) {
@@ -81,7 +93,7 @@ void secondWait(int repeats)
         armedAt = std::chrono::steady_clock::now();
         runEventsFor(1100);
     }
-    ExecutionWindow::closeEditorWindow();
+    window->close();
     std::sort(lateness.begin(), lateness.end());
     if (lateness.empty())
         return;
@@ -91,7 +103,7 @@ void secondWait(int repeats)
 
 void haltedProgram(int seconds)
 {
-    auto* window = ExecutionWindow::showEditorWindow(); // every line "0": halts at line 1
+    auto* window = openWindow(); // every line "0": halts at line 1
     runEventsFor(50);
     const double before = cpuSeconds();
     QElapsedTimer clock;
@@ -102,8 +114,7 @@ void haltedProgram(int seconds)
     std::printf("halted program, window open, %d timers armed: %.3f%% of a core over %d s "
                 "(target < 1%%)\n",
                 Scheduler::instance().armedCount(), share, seconds);
-    (void)window;
-    ExecutionWindow::closeEditorWindow();
+    window->close();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "editor/help/HelpWindow.h"
 #include "editor/help/VersionWindow.h"
 #include "editor/window/EditorWindow.h"
-#include "execution/ExecutionWindow.h"
+#include "editor/window/RunWindow.h"
 #include "platform/Beep.h"
 
 #include <QLineEdit>
@@ -38,7 +38,7 @@ void EditorCommands::exitCommand()
 void EditorCommands::runCommand(EditorWindow& window)
 {
     execution::ExecutionWindow* run =
-        execution::ExecutionWindow::showEditorWindow(Artwork::applicationIcon());
+        RunWindow::showWindow(execution::Variant::Editor, Artwork::applicationIcon());
     for (int k = 1; k <= 40; ++k)
         run->lineBox(k)->setText(window.lineField(k)->text());
     run->sizeField()->setText(window.sizeCode()->text());
@@ -46,7 +46,7 @@ void EditorCommands::runCommand(EditorWindow& window)
 
 void EditorCommands::stopCommand()
 {
-    execution::ExecutionWindow::closeEditorWindow();
+    RunWindow::closeWindow();
 }
 
 void EditorCommands::windowSizeCommand()

@@ -3,6 +3,7 @@
 #include "common/ProgramPicture.h"
 #include "execution/ExecutionWindow.h"
 #include "execution/PictureDisplay.h"
+#include "platform/FormSlot.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
 #include "tests/support/TestEnvironment.h"
@@ -23,7 +24,11 @@ class ExecutionFixture : public testing::Test
 protected:
     using Window = execution::ExecutionWindow;
 
-    Window& open() { return *Window::showEditorWindow(); }
+    // The test's execution window: created in its design state when none is
+    // open, otherwise the open one.
+    Window& open() { return *m_window.show(execution::Variant::Editor); }
+    void close() { m_window.close(); }
+    bool isOpen() const { return m_window.get() != nullptr; }
 
     // Opens the window and fills lines 1.. with `lines` (the rest "0").
     Window& run(std::initializer_list<const char*> lines, const char* size = "16")
@@ -53,8 +58,6 @@ protected:
         return result;
     }
 
-    static bool isOpen() { return Window::editorWindow() != nullptr; }
-
     int beeps() const { return TestEnvironment::get().beeps; }
     QStringList& notices() { return TestEnvironment::get().notices; }
 
@@ -65,6 +68,9 @@ protected:
         image.fill(colour);
         ASSERT_TRUE(picture::savePicture(image, TestEnvironment::get().driveCFile(name)).ok());
     }
+
+private:
+    platform::FormSlot<Window> m_window;
 };
 
 } // namespace pemo::test

@@ -113,24 +113,6 @@ TEST_F(ExecutionWindowDesign, KeysGoToLine40ThenTabToLine20AndTheVisibleButtons)
     EXPECT_EQ(w.focusWidget(), w.jumpButton(7));
 }
 
-TEST_F(ExecutionWindowDesign, ShowingAgainBringsTheOpenWindowAndClosingEndsIt)
-{
-    Window& first = open();
-    first.displayLabel()->setText("A");
-    EXPECT_EQ(&open(), &first);
-    EXPECT_EQ(Window::editorWindow(), &first);
-
-    Window::closeEditorWindow();
-    EXPECT_EQ(Window::editorWindow(), nullptr);
-    EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0);
-    Window::closeEditorWindow(); // nothing open: nothing happens
-
-    Window& fresh = open();
-    EXPECT_NE(&fresh, &first);
-    EXPECT_EQ(fresh.displayLabel()->text(), QString());
-    EXPECT_EQ(fresh.lineTimer(1)->interval(), 1);
-}
-
 TEST(RunnerWindowDesign, DiffersInCaptionSizeColoursAndThreeControls)
 {
     ExecutionWindow w(Variant::Runner);

@@ -134,7 +134,7 @@ TEST_F(Instructions, AMissingPictureIsToldOncePerRunAndTheRunGoesOn)
     EXPECT_EQ(beeps(), beepsBefore + 1);
 
     // A fresh run tells again.
-    Window::closeEditorWindow();
+    close();
     run({"23097"});
     tick();
     EXPECT_EQ(notices().size(), 4);
@@ -157,7 +157,7 @@ TEST_F(Instructions, APictureThatCannotBeShownStillShowsTheDisplay)
             tick();
             EXPECT_TRUE(w.pictureDisplay()->isVisible());
             EXPECT_EQ(w.pictureDisplay()->size(), hiddenByCode ? QSize(12, 12) : QSize(49, 9));
-            Window::closeEditorWindow();
+            close();
         }
     }
 }

@@ -34,7 +34,7 @@ TEST_F(LineStep, EveryLineFollowsTheFamilyRule)
             EXPECT_EQ(w.lineTimer(next)->interval(), v.next == -1 ? 777 : v.next);
             EXPECT_EQ(w.lineTimer(third)->interval(), 555);
             EXPECT_EQ(armed(w).size(), v.next == 0 ? 1u : 2u);
-            Window::closeEditorWindow();
+            close();
         }
     }
 }
@@ -76,7 +76,7 @@ TEST_F(LineStep, NumbersAreComparedByValue)
         tick(2); // line 1, then line 2
         EXPECT_EQ(beeps() - before, c.beeps ? 1 : 0);
         EXPECT_EQ(w.lineTimer(3)->interval(), c.goesOn ? 1 : 0);
-        Window::closeEditorWindow();
+        close();
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(LineStep, TheSizePrologueRunsAtEveryPassThroughLine1)
         tick();
         EXPECT_EQ(w.frameGeometry().size(), c.outer.isEmpty() ? design : c.outer);
         EXPECT_FALSE(w.isMaximized());
-        Window::closeEditorWindow();
+        close();
     }
 }
 

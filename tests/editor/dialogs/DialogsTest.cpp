@@ -4,7 +4,7 @@
 #include "editor/dialogs/WindowSizeDialog.h"
 #include "editor/startup/LastWindowQuits.h"
 #include "editor/window/EditorCommands.h"
-#include "execution/ExecutionWindow.h"
+#include "editor/window/RunWindow.h"
 #include "platform/Twips.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -214,7 +214,7 @@ TEST_F(DialogsTest, YesToNewLeavesARunningProgramRunning)
     EditorCommands::runCommand(w);
     tick(3);
     editor::ConfirmNewDialog::showDialog()->yesButton()->click();
-    auto* run = execution::ExecutionWindow::editorWindow();
+    auto* run = editor::RunWindow::current();
     ASSERT_NE(run, nullptr);
     tick(1000);
     EXPECT_EQ(run->displayLabel()->text(), "2");

@@ -2,7 +2,7 @@
 #include "editor/file/EncodeTable.h"
 #include "editor/file/LineEncodeStep.h"
 #include "editor/window/EditorCommands.h"
-#include "execution/ExecutionWindow.h"
+#include "editor/window/RunWindow.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -267,7 +267,7 @@ TEST_F(SaveChain, RunDuringASaveCopiesTheLinesAndLeavesTheSaveAlone)
     save(w, 1);
     tick(5);
     editor::EditorCommands::runCommand(w);
-    auto* run = execution::ExecutionWindow::editorWindow();
+    auto* run = editor::RunWindow::current();
     EXPECT_EQ(run->lineBox(1)->text(), QString::number(codeAt(9)));
     EXPECT_EQ(armedSaveTimers(w), std::vector<int>{6});
     EXPECT_EQ(w.columnCounter()->text(), "6");

@@ -4,7 +4,7 @@
 #include "editor/dialogs/WindowSizeDialog.h"
 #include "editor/window/CommandControls.h"
 #include "editor/window/EditorCommands.h"
-#include "execution/ExecutionWindow.h"
+#include "editor/window/RunWindow.h"
 #include "platform/Windows.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/QStringPrinting.h"
@@ -53,7 +53,7 @@ TEST_F(EditorCommandsTest, RunOpensTheExecutionWindowWithTheLinesAsTypedAndLine1
     setLines(w, {QString::number(codeAt(9)), " 41", "abc", ""});
     w.sizeCode()->setText("8");
     EditorCommands::runCommand(w);
-    ExecutionWindow* run = ExecutionWindow::editorWindow();
+    ExecutionWindow* run = editor::RunWindow::current();
     ASSERT_NE(run, nullptr);
     EXPECT_EQ(run->lineBox(1)->text(), QString::number(codeAt(9)));
     EXPECT_EQ(run->lineBox(2)->text(), " 41");
@@ -71,7 +71,7 @@ TEST_F(EditorCommandsTest, RunAgainOnlyRefreshesTheCopiesAndStartsNothing)
     Editor& w = editor();
     setLines(w, {QString::number(codeAt(10)), "8"}); // show "2", then pause
     EditorCommands::runCommand(w);
-    ExecutionWindow* run = ExecutionWindow::editorWindow();
+    ExecutionWindow* run = editor::RunWindow::current();
     tick(5);
     ASSERT_EQ(run->displayLabel()->text(), "2");
     for (int k = 1; k <= 40; ++k)
@@ -80,7 +80,7 @@ TEST_F(EditorCommandsTest, RunAgainOnlyRefreshesTheCopiesAndStartsNothing)
     setLines(w, {QString::number(codeAt(11)), "8", "99"});
     w.sizeCode()->setText("24");
     EditorCommands::runCommand(w);
-    EXPECT_EQ(ExecutionWindow::editorWindow(), run) << "the open window comes to the front";
+    EXPECT_EQ(editor::RunWindow::current(), run) << "the open window comes to the front";
     EXPECT_EQ(run->lineBox(1)->text(), QString::number(codeAt(11)));
     EXPECT_EQ(run->lineBox(3)->text(), "99");
     EXPECT_EQ(run->sizeField()->text(), "24");
@@ -96,7 +96,7 @@ TEST_F(EditorCommandsTest, EditingALineDuringARunReachesTheRunOnlyThroughRun)
     // Line 1 waits a second before line 2, which shows its character.
     setLines(w, {"33", QString::number(codeAt(12))});
     EditorCommands::runCommand(w);
-    ExecutionWindow* run = ExecutionWindow::editorWindow();
+    ExecutionWindow* run = editor::RunWindow::current();
     tick(2);
     w.lineField(2)->setText(QString::number(codeAt(13)));
     EXPECT_EQ(run->lineBox(2)->text(), QString::number(codeAt(12)));
@@ -110,19 +110,19 @@ TEST_F(EditorCommandsTest, StopClosesTheRunAndDoesNothingWithoutOne)
 {
     Editor& w = editor();
     EditorCommands::stopCommand();
-    EXPECT_EQ(ExecutionWindow::editorWindow(), nullptr);
+    EXPECT_EQ(editor::RunWindow::current(), nullptr);
 
     setLines(w, {QString::number(codeAt(9)), "8"});
     EditorCommands::runCommand(w);
     tick(3);
-    ExecutionWindow* first = ExecutionWindow::editorWindow();
+    ExecutionWindow* first = editor::RunWindow::current();
     ASSERT_EQ(first->displayLabel()->text(), "1");
     EditorCommands::stopCommand();
-    EXPECT_EQ(ExecutionWindow::editorWindow(), nullptr);
+    EXPECT_EQ(editor::RunWindow::current(), nullptr);
     EXPECT_EQ(Editor::current(), &w) << "the editor stays";
 
     EditorCommands::runCommand(w);
-    ExecutionWindow* fresh = ExecutionWindow::editorWindow();
+    ExecutionWindow* fresh = editor::RunWindow::current();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->displayLabel()->text(), QString()) << "a fresh window in its design state";
     EXPECT_EQ(fresh->lineTimer(1)->interval(), 1);
@@ -269,7 +269,7 @@ TEST_P(EveryControl, DoesWhatItsCommandDoes)
     const int beepsBefore = beeps();
 
     press(w, control);
-    ExecutionWindow* run = ExecutionWindow::editorWindow();
+    ExecutionWindow* run = editor::RunWindow::current();
     QStringList effect;
     effect << "shows " + windowsShown();
     effect << "path " + w.programPath()->text();
@@ -357,7 +357,7 @@ TEST_F(EditorCommandsTest, ClosingTheEditorLeavesARunningProgramRunning)
     tick(3);
     w.close();
     EXPECT_EQ(Editor::current(), nullptr);
-    ExecutionWindow* run = ExecutionWindow::editorWindow();
+    ExecutionWindow* run = editor::RunWindow::current();
     ASSERT_NE(run, nullptr);
     tick(1000);
     EXPECT_EQ(run->displayLabel()->text(), "2");

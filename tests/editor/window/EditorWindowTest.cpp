@@ -8,6 +8,7 @@
 #include "editor/help/VersionWindow.h"
 #include "editor/startup/ColourModeDialog.h"
 #include "editor/window/EditorCommands.h"
+#include "editor/window/RunWindow.h"
 #include "editor/window/ToolbarPictures.h"
 #include "execution/ExecutionWindow.h"
 #include "platform/Twips.h"
@@ -363,7 +364,7 @@ TEST(WindowIcons, OnlyTheEditorAndItsExecutionWindowBearTheIcon)
         bool icon;
     } windows[] = {
         {"Form2", form2, true},
-        {"Form5", execution::ExecutionWindow::editorWindow(), true},
+        {"Form5", editor::RunWindow::current(), true},
         {"Form3", editor::ConfirmNewDialog::showDialog(), false},
         {"Form4", editor::ConfirmExitDialog::showDialog(), false},
         {"Form6", editor::VersionWindow::showWindow(), false},
