@@ -1,20 +1,11 @@
 #include "editor/dialogs/ConfirmExitDialog.h"
 
 #include "editor/dialogs/DialogParts.h"
-#include "platform/FormSlot.h"
 #include "platform/ProcessEnd.h"
 
 #include <QPushButton>
 
 namespace pemo::editor {
-
-namespace {
-platform::FormSlot<ConfirmExitDialog>& slot()
-{
-    static platform::FormSlot<ConfirmExitDialog> theSlot;
-    return theSlot;
-}
-} // namespace
 
 ConfirmExitDialog::ConfirmExitDialog()
 {
@@ -31,16 +22,6 @@ ConfirmExitDialog::ConfirmExitDialog()
     m_yes->setFocus();
     connect(m_yes, &QPushButton::clicked, this, platform::ProcessEnd::slot(0));
     connect(m_no, &QPushButton::clicked, this, &QWidget::close);
-}
-
-ConfirmExitDialog* ConfirmExitDialog::showDialog()
-{
-    return slot().show();
-}
-
-ConfirmExitDialog* ConfirmExitDialog::current()
-{
-    return slot().get();
 }
 
 } // namespace pemo::editor

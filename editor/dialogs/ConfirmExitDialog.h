@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneWindow.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -8,15 +10,12 @@ namespace pemo::editor {
 
 // Form4, the exit question. "はい" ends the whole program at once, every window
 // with it; "いいえ" only closes the dialog.
-class ConfirmExitDialog final : public QWidget
+class ConfirmExitDialog final : public QWidget, public platform::OneWindow<ConfirmExitDialog>
 {
     Q_OBJECT
 
 public:
     explicit ConfirmExitDialog();
-
-    static ConfirmExitDialog* showDialog();
-    static ConfirmExitDialog* current();
 
     QPushButton* yesButton() const { return m_yes; } // Command1
     QPushButton* noButton() const { return m_no; }   // Command2

@@ -2,19 +2,10 @@
 
 #include "editor/dialogs/DialogParts.h"
 #include "editor/window/EditorWindow.h"
-#include "platform/FormSlot.h"
 
 #include <QPushButton>
 
 namespace pemo::editor {
-
-namespace {
-platform::FormSlot<ConfirmNewDialog>& slot()
-{
-    static platform::FormSlot<ConfirmNewDialog> theSlot;
-    return theSlot;
-}
-} // namespace
 
 ConfirmNewDialog::ConfirmNewDialog()
 {
@@ -30,16 +21,6 @@ ConfirmNewDialog::ConfirmNewDialog()
     m_yes->setFocus();
     connect(m_yes, &QPushButton::clicked, this, &ConfirmNewDialog::confirm);
     connect(m_no, &QPushButton::clicked, this, &QWidget::close);
-}
-
-ConfirmNewDialog* ConfirmNewDialog::showDialog()
-{
-    return slot().show();
-}
-
-ConfirmNewDialog* ConfirmNewDialog::current()
-{
-    return slot().get();
 }
 
 void ConfirmNewDialog::confirm()

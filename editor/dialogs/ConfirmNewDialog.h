@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneWindow.h"
+
 #include <QWidget>
 
 class QPushButton;
@@ -8,16 +10,12 @@ namespace pemo::editor {
 
 // Form3, the new-program question. "はい" closes the editor window and opens a
 // fresh one in its design state; "いいえ" only closes the dialog.
-class ConfirmNewDialog final : public QWidget
+class ConfirmNewDialog final : public QWidget, public platform::OneWindow<ConfirmNewDialog>
 {
     Q_OBJECT
 
 public:
     explicit ConfirmNewDialog();
-
-    // Shows the one dialog, created when none is open.
-    static ConfirmNewDialog* showDialog();
-    static ConfirmNewDialog* current();
 
     QPushButton* yesButton() const { return m_yes; } // Command1
     QPushButton* noButton() const { return m_no; }   // Command2

@@ -4,7 +4,6 @@
 #include "editor/dialogs/DialogParts.h"
 #include "editor/window/EditorWindow.h"
 #include "platform/Beep.h"
-#include "platform/FormSlot.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
@@ -12,14 +11,6 @@
 #include <QPushButton>
 
 namespace pemo::editor {
-
-namespace {
-platform::FormSlot<ConfirmOpenDialog>& slot()
-{
-    static platform::FormSlot<ConfirmOpenDialog> theSlot;
-    return theSlot;
-}
-} // namespace
 
 ConfirmOpenDialog::ConfirmOpenDialog()
 {
@@ -51,15 +42,10 @@ ConfirmOpenDialog::ConfirmOpenDialog()
 
 ConfirmOpenDialog* ConfirmOpenDialog::showForSlot(const QString& slotNumber)
 {
-    ConfirmOpenDialog* dialog = slot().ensure();
+    ConfirmOpenDialog* dialog = ensureWindow();
     dialog->m_slot->setText(slotNumber);
     platform::showInFront(dialog);
     return dialog;
-}
-
-ConfirmOpenDialog* ConfirmOpenDialog::current()
-{
-    return slot().get();
 }
 
 void ConfirmOpenDialog::confirm()

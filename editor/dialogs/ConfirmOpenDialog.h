@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneWindow.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -10,7 +12,7 @@ namespace pemo::editor {
 // Form9, the open question. It beeps when it is created; "はい" makes the
 // ProgramOpener read the slot named in its hidden slot field; "いいえ" only
 // closes it.
-class ConfirmOpenDialog final : public QWidget
+class ConfirmOpenDialog final : public QWidget, private platform::OneWindow<ConfirmOpenDialog>
 {
     Q_OBJECT
 
@@ -20,7 +22,7 @@ public:
     // OpenCommand: writes the slot number into Text1 (creating the dialog,
     // with its beep, when none is open) and shows the dialog.
     static ConfirmOpenDialog* showForSlot(const QString& slotNumber);
-    static ConfirmOpenDialog* current();
+    using OneWindow::current;
 
     QPushButton* yesButton() const { return m_yes; } // Command2
     QPushButton* noButton() const { return m_no; }   // Command1

@@ -2,7 +2,6 @@
 
 #include "editor/dialogs/DialogParts.h"
 #include "editor/window/EditorWindow.h"
-#include "platform/FormSlot.h"
 #include "platform/Notices.h"
 
 #include <QLineEdit>
@@ -12,12 +11,6 @@
 namespace pemo::editor {
 
 namespace {
-platform::FormSlot<WindowSizeDialog>& slot()
-{
-    static platform::FormSlot<WindowSizeDialog> theSlot;
-    return theSlot;
-}
-
 struct SizeChoice
 {
     const char* caption;
@@ -56,16 +49,6 @@ WindowSizeDialog::WindowSizeDialog()
     setTabOrder(m_buttons[0], m_buttons[1]);
     setTabOrder(m_buttons[1], m_buttons[2]);
     m_buttons[0]->setFocus();
-}
-
-WindowSizeDialog* WindowSizeDialog::showDialog()
-{
-    return slot().show();
-}
-
-WindowSizeDialog* WindowSizeDialog::current()
-{
-    return slot().get();
 }
 
 void WindowSizeDialog::choose(const QString& sizeCode, const QString& message)

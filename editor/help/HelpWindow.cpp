@@ -3,7 +3,6 @@
 #include "editor/dialogs/DialogParts.h"
 #include "editor/help/Artwork.h"
 #include "editor/help/InstructionListWindow.h"
-#include "platform/FormSlot.h"
 #include "platform/Notices.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -12,16 +11,6 @@
 #include <QPushButton>
 
 namespace pemo::editor {
-
-namespace {
-
-platform::FormSlot<HelpWindow>& slot()
-{
-    static platform::FormSlot<HelpWindow> theSlot;
-    return theSlot;
-}
-
-} // namespace
 
 HelpWindow::HelpWindow()
 {
@@ -59,16 +48,6 @@ QPushButton* HelpWindow::addButton(const char* name, const QString& caption, int
     button->setGeometry(platform::pxRect(600, top, 3135, 495));
     button->setAutoDefault(false);
     return button;
-}
-
-HelpWindow* HelpWindow::showWindow()
-{
-    return slot().show();
-}
-
-HelpWindow* HelpWindow::current()
-{
-    return slot().get();
 }
 
 } // namespace pemo::editor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneWindow.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -9,15 +11,12 @@ namespace pemo::editor {
 
 // Form10: the help window. Under the logo, one button opens the instruction
 // list and two show short messages; no button closes the window.
-class HelpWindow final : public QWidget
+class HelpWindow final : public QWidget, public platform::OneWindow<HelpWindow>
 {
     Q_OBJECT
 
 public:
     explicit HelpWindow();
-
-    static HelpWindow* showWindow();
-    static HelpWindow* current();
 
     QLabel* logo() const { return m_logo; }              // Image1
     QPushButton* listButton() const { return m_list; }   // Command1

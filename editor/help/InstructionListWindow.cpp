@@ -2,7 +2,6 @@
 
 #include "editor/dialogs/DialogParts.h"
 #include "editor/help/ListLabel.h"
-#include "platform/FormSlot.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
@@ -11,12 +10,6 @@
 namespace pemo::editor {
 
 namespace {
-
-platform::FormSlot<InstructionListWindow>& slot()
-{
-    static platform::FormSlot<InstructionListWindow> theSlot;
-    return theSlot;
-}
 
 // The labels' boxes, in twips; the third reaches past the window's right and
 // bottom edges, and the window neither grows nor scrolls.
@@ -55,16 +48,6 @@ InstructionListWindow::InstructionListWindow()
         platform::useTitleBarTextBackground(label);
         m_labels.at(number - 1) = label;
     }
-}
-
-InstructionListWindow* InstructionListWindow::showWindow()
-{
-    return slot().show();
-}
-
-InstructionListWindow* InstructionListWindow::current()
-{
-    return slot().get();
 }
 
 } // namespace pemo::editor

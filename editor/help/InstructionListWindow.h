@@ -2,6 +2,7 @@
 
 #include "editor/help/InstructionList.h"
 #include "editor/help/ListLabel.h"
+#include "platform/OneWindow.h"
 
 #include <QWidget>
 #include <array>
@@ -10,15 +11,13 @@ namespace pemo::editor {
 
 // Form11: the list of every instruction code, in three labels side by side.
 // It has no handlers; the user closes it with its close box.
-class InstructionListWindow final : public QWidget
+class InstructionListWindow final : public QWidget,
+                                    public platform::OneWindow<InstructionListWindow>
 {
     Q_OBJECT
 
 public:
     explicit InstructionListWindow();
-
-    static InstructionListWindow* showWindow();
-    static InstructionListWindow* current();
 
     // Label1..Label3.
     ListLabel* label(int number) const { return m_labels.at(number - 1); }

@@ -2,7 +2,6 @@
 
 #include "editor/dialogs/DialogParts.h"
 #include "editor/help/Artwork.h"
-#include "platform/FormSlot.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
 
@@ -11,12 +10,6 @@
 namespace pemo::editor {
 
 namespace {
-
-platform::FormSlot<VersionWindow>& slot()
-{
-    static platform::FormSlot<VersionWindow> theSlot;
-    return theSlot;
-}
 
 QLabel* wrappingLabel(QWidget* parent, const char* name, const QString& text, const QRect& box)
 {
@@ -45,16 +38,6 @@ VersionWindow::VersionWindow()
                            platform::pxRect(960, 3120, 2055, 255));
     m_build = wrappingLabel(this, "Label2", QStringLiteral("FOR３２BITバージョン"),
                             platform::pxRect(1440, 3360, 2175, 255));
-}
-
-VersionWindow* VersionWindow::showWindow()
-{
-    return slot().show();
-}
-
-VersionWindow* VersionWindow::current()
-{
-    return slot().get();
 }
 
 } // namespace pemo::editor

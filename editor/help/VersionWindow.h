@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneWindow.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -8,15 +10,12 @@ namespace pemo::editor {
 
 // Form6: the version window, the logo over the product's name and version.
 // It has no handlers; the user closes it with its close box.
-class VersionWindow final : public QWidget
+class VersionWindow final : public QWidget, public platform::OneWindow<VersionWindow>
 {
     Q_OBJECT
 
 public:
     explicit VersionWindow();
-
-    static VersionWindow* showWindow();
-    static VersionWindow* current();
 
     QLabel* picture() const { return m_picture; }  // Picture1
     QLabel* nameLabel() const { return m_name; }   // Label1

@@ -2,7 +2,6 @@
 
 #include "editor/dialogs/DialogParts.h"
 #include "editor/startup/ProbeCanvas.h"
-#include "platform/FormSlot.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -14,16 +13,6 @@
 #include <cstdio>
 
 namespace pemo::editor {
-
-namespace {
-
-platform::FormSlot<ColourModeDialog>& slot()
-{
-    static platform::FormSlot<ColourModeDialog> theSlot;
-    return theSlot;
-}
-
-} // namespace
 
 ColourModeDialog::ColourModeDialog()
 {
@@ -71,16 +60,6 @@ bool ColourModeDialog::displayCanShowTheEditor()
                  "%d ビット以上の画面で動きます。\n",
                  qUtf8Printable(warningText()), screen->depth(), LowestPaintedDepth);
     return false;
-}
-
-ColourModeDialog* ColourModeDialog::showWindow()
-{
-    return slot().show();
-}
-
-ColourModeDialog* ColourModeDialog::current()
-{
-    return slot().get();
 }
 
 void ColourModeDialog::colourModeCheck()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneWindow.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -17,18 +19,12 @@ class ProbeCanvas;
 // pixel RGB(8, 0, 0) into its probe canvas, which holds its image in the
 // display's colour format, and reads it back: unchanged, the dialog closes;
 // otherwise it stays with its warning until the user closes it.
-class ColourModeDialog final : public QWidget
+class ColourModeDialog final : public QWidget, public platform::OneWindow<ColourModeDialog>
 {
     Q_OBJECT
 
 public:
     explicit ColourModeDialog();
-
-    // Shows Form7, created in its design state when it is not open, or brings
-    // the open one to the front.
-    static ColourModeDialog* showWindow();
-    // The open Form7, or nullptr.
-    static ColourModeDialog* current();
 
     // Label1's warning.
     static QString warningText();

@@ -2,23 +2,12 @@
 
 #include "editor/help/Artwork.h"
 #include "editor/window/EditorWindow.h"
-#include "platform/FormSlot.h"
 #include "platform/Timer.h"
 #include "platform/Windows.h"
 
 #include <QPainter>
 
 namespace pemo::editor {
-
-namespace {
-
-platform::FormSlot<SplashWindow>& slot()
-{
-    static platform::FormSlot<SplashWindow> theSlot;
-    return theSlot;
-}
-
-} // namespace
 
 SplashWindow::SplashWindow() : m_logo(Artwork::logo())
 {
@@ -36,16 +25,6 @@ SplashWindow::SplashWindow() : m_logo(Artwork::logo())
         EditorWindow::showWindow();
         close();
     });
-}
-
-SplashWindow* SplashWindow::showWindow()
-{
-    return slot().show();
-}
-
-SplashWindow* SplashWindow::current()
-{
-    return slot().get();
 }
 
 void SplashWindow::paintEvent(QPaintEvent*)

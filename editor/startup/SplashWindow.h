@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OneWindow.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -11,17 +13,12 @@ namespace pemo::editor {
 
 // Form1: the splash window of the editor's start. It shows the logo for
 // 1500 ms; then its timer opens the editor window and closes the splash.
-class SplashWindow final : public QWidget
+class SplashWindow final : public QWidget, public platform::OneWindow<SplashWindow>
 {
     Q_OBJECT
 
 public:
     explicit SplashWindow();
-
-    // Creates and shows the splash; the program does this once, at its start.
-    static SplashWindow* showWindow();
-    // The open splash, or nullptr.
-    static SplashWindow* current();
 
     platform::Timer* timer() const { return m_timer; } // Timer1
 

@@ -17,7 +17,7 @@ namespace pemo::editor {
 
 void EditorCommands::newCommand()
 {
-    ConfirmNewDialog::showDialog();
+    ConfirmNewDialog::showWindow();
 }
 
 void EditorCommands::saveCommand(EditorWindow& window, int slot)
@@ -32,7 +32,7 @@ void EditorCommands::openCommand(int slot)
 
 void EditorCommands::exitCommand()
 {
-    ConfirmExitDialog::showDialog();
+    ConfirmExitDialog::showWindow();
 }
 
 void EditorCommands::runCommand(EditorWindow& window)
@@ -51,7 +51,7 @@ void EditorCommands::stopCommand()
 
 void EditorCommands::windowSizeCommand()
 {
-    WindowSizeDialog::showDialog();
+    WindowSizeDialog::showWindow();
 }
 
 void EditorCommands::versionCommand()

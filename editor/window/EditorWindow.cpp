@@ -9,7 +9,6 @@
 #include "editor/startup/ColourModeDialog.h"
 #include "editor/window/CommandControls.h"
 #include "editor/window/Rule.h"
-#include "platform/FormSlot.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "platform/Windows.h"
@@ -23,12 +22,6 @@ namespace pemo::editor {
 using platform::pxRect;
 
 namespace {
-
-platform::FormSlot<EditorWindow>& slot()
-{
-    static platform::FormSlot<EditorWindow> theSlot;
-    return theSlot;
-}
 
 // A box of the editor's state: placed outside the client area, hidden and
 // out of the keyboard's reach, so only the handlers change it.
@@ -75,16 +68,6 @@ EditorWindow::EditorWindow()
 }
 
 EditorWindow::~EditorWindow() = default;
-
-EditorWindow* EditorWindow::showWindow()
-{
-    return slot().show();
-}
-
-EditorWindow* EditorWindow::current()
-{
-    return slot().get();
-}
 
 void EditorWindow::buildLines(QWidget* client)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/file/FileRequests.h"
+#include "platform/OneWindow.h"
 
 #include <QMainWindow>
 #include <array>
@@ -22,19 +23,13 @@ class ProgramCanvas;
 // state lives in controls the user never reaches: the column counter, the
 // program path, the size code and the program canvas, with the timers of the
 // save chain, the start-up check, the SaveFinisher and the ProgramOpener.
-class EditorWindow final : public QMainWindow
+class EditorWindow final : public QMainWindow, public platform::OneWindow<EditorWindow>
 {
     Q_OBJECT
 
 public:
     explicit EditorWindow();
     ~EditorWindow() override;
-
-    // Creates the editor window in its design state (its load paints the
-    // canvas black) and shows it, or brings the open one to the front.
-    static EditorWindow* showWindow();
-    // The open editor window, or nullptr.
-    static EditorWindow* current();
 
     QLineEdit* lineField(int line) const { return m_lines.at(line - 1); } // Text1..Text40
     QLabel* lineLabel(int line) const { return m_labels.at(line - 1); }   // Label1..Label40

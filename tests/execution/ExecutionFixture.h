@@ -3,7 +3,7 @@
 #include "common/ProgramPicture.h"
 #include "execution/ExecutionWindow.h"
 #include "execution/PictureDisplay.h"
-#include "platform/FormSlot.h"
+#include "platform/OneWindow.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
 #include "tests/support/TestEnvironment.h"

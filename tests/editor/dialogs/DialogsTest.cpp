@@ -79,7 +79,7 @@ using DialogsTest = EditorFixture;
 TEST_F(DialogsTest, NewProgramQuestion)
 {
     editor();
-    auto* dialog = editor::ConfirmNewDialog::showDialog();
+    auto* dialog = editor::ConfirmNewDialog::showWindow();
     expectDialog(dialog, "Form3", "新規作成", platform::pxRect(3885, 2280, 2775, 1560), true,
                  {{"Label1", "新規作成してもいいですか。", platform::pxRect(360, 120, 2175, 255)},
                   {"Command1", "はい", platform::pxRect(480, 840, 855, 255)},
@@ -90,7 +90,7 @@ TEST_F(DialogsTest, NewProgramQuestion)
 TEST_F(DialogsTest, ExitQuestion)
 {
     editor();
-    auto* dialog = editor::ConfirmExitDialog::showDialog();
+    auto* dialog = editor::ConfirmExitDialog::showWindow();
     expectDialog(dialog, "Form4", "終了", platform::pxRect(3885, 2280, 2220, 1290), true,
                  {{"Label1", "PEMO2.0を終了しますか？", platform::pxRect(120, 120, 3255, 375)},
                   {"Command1", "はい", platform::pxRect(240, 840, 735, 255)},
@@ -101,7 +101,7 @@ TEST_F(DialogsTest, ExitQuestion)
 TEST_F(DialogsTest, SizeDialog)
 {
     editor();
-    auto* dialog = editor::WindowSizeDialog::showDialog();
+    auto* dialog = editor::WindowSizeDialog::showWindow();
     expectDialog(
         dialog, "Form8", "フォームの大きさ", platform::pxRect(3885, 2460, 4005, 3015), false,
         {{"Label1", "実行時のフォームの大きさを設定します。以下の３種類から選んでください。",
@@ -152,14 +152,14 @@ TEST_F(DialogsTest, NoAndTheCloseBoxChangeNothing)
     };
     for (bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox);
-        auto* fresh = editor::ConfirmNewDialog::showDialog();
+        auto* fresh = editor::ConfirmNewDialog::showWindow();
         answerNo(fresh, closeBox ? nullptr : fresh->noButton());
-        auto* exit = editor::ConfirmExitDialog::showDialog();
+        auto* exit = editor::ConfirmExitDialog::showWindow();
         answerNo(exit, closeBox ? nullptr : exit->noButton());
         EditorCommands::openCommand(2);
         auto* open = editor::ConfirmOpenDialog::current();
         answerNo(open, closeBox ? nullptr : open->noButton());
-        editor::WindowSizeDialog::showDialog()->close();
+        editor::WindowSizeDialog::showWindow()->close();
         tick(5);
         EXPECT_EQ(editor::ConfirmNewDialog::current(), nullptr);
         EXPECT_EQ(editor::ConfirmExitDialog::current(), nullptr);
@@ -186,7 +186,7 @@ TEST_F(DialogsTest, YesToNewGivesAFreshEditorAndTheColourCheckAgain)
     old.sizeCode()->setText("24");
     old.canvas()->setPixel(3, 1, qRgb(1, 2, 3));
 
-    editor::ConfirmNewDialog::showDialog()->yesButton()->click();
+    editor::ConfirmNewDialog::showWindow()->yesButton()->click();
     EXPECT_EQ(editor::ConfirmNewDialog::current(), nullptr);
     Editor* fresh = Editor::current();
     ASSERT_NE(fresh, nullptr);
@@ -213,7 +213,7 @@ TEST_F(DialogsTest, YesToNewLeavesARunningProgramRunning)
     setLines(w, {QString::number(codeAt(9)), "33", QString::number(codeAt(10)), "8"});
     EditorCommands::runCommand(w);
     tick(3);
-    editor::ConfirmNewDialog::showDialog()->yesButton()->click();
+    editor::ConfirmNewDialog::showWindow()->yesButton()->click();
     auto* run = editor::RunWindow::current();
     ASSERT_NE(run, nullptr);
     tick(1000);
@@ -225,7 +225,7 @@ TEST_F(DialogsTest, YesToExitEndsTheProgramAtOnce)
     Editor& w = editor();
     save(w, 1);
     tick(10);
-    auto* dialog = editor::ConfirmExitDialog::showDialog();
+    auto* dialog = editor::ConfirmExitDialog::showWindow();
     dialog->yesButton()->click(); // Qt's dispatch of the click sees no exception
     EXPECT_EQ(TestEnvironment::get().processEnds, QList<int>{0});
     EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0) << "no further handler runs";
@@ -249,7 +249,7 @@ TEST_F(DialogsTest, EachSizeButtonWritesItsCodeTellsAndClosesAfterTheMessage)
         SCOPED_TRACE(row.button);
         w.sizeCode()->setText("0");
         notices().clear();
-        auto* dialog = editor::WindowSizeDialog::showDialog();
+        auto* dialog = editor::WindowSizeDialog::showWindow();
         bool openDuringMessage = false;
         QString codeDuringMessage;
         TestEnvironment::get().whileNoticeOpen = [&](const QString&) {
@@ -273,7 +273,7 @@ TEST_F(DialogsTest, ASaveGoesOnBehindASizeMessage)
         if (text.contains(QStringLiteral("に設定しました")))
             tick(45);
     };
-    editor::WindowSizeDialog::showDialog()->sizeButton(3)->click();
+    editor::WindowSizeDialog::showWindow()->sizeButton(3)->click();
     EXPECT_TRUE(QFile::exists(slotFile(1)));
     EXPECT_EQ(slotPicture(1).pixel(41, 1), qRgb(24, 0, 0))
         << "the size written before the message is in the file";
@@ -332,7 +332,7 @@ TEST_F(DialogsTest, ButtonsThatWriteIntoAClosedEditorDropTheWrite)
     putSlotPicture(1, programPicture({74}));
     EditorCommands::openCommand(1);
     auto* open = editor::ConfirmOpenDialog::current();
-    auto* size = editor::WindowSizeDialog::showDialog();
+    auto* size = editor::WindowSizeDialog::showWindow();
     w.close();
     ASSERT_EQ(Editor::current(), nullptr);
 

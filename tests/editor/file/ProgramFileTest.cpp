@@ -17,7 +17,7 @@ namespace {
 
 void newProgram()
 {
-    editor::ConfirmNewDialog::showDialog()->yesButton()->click();
+    editor::ConfirmNewDialog::showWindow()->yesButton()->click();
 }
 
 } // namespace

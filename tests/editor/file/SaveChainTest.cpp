@@ -282,7 +282,7 @@ TEST_F(SaveChain, ConfirmedNewProgramDuringASaveWritesNoFileAndShowsNoMessage)
     setLines(w, {"8"});
     save(w, 2);
     tick(20);
-    editor::ConfirmNewDialog::showDialog()->yesButton()->click();
+    editor::ConfirmNewDialog::showWindow()->yesButton()->click();
     Editor* fresh = Editor::current();
     ASSERT_NE(fresh, &w);
     EXPECT_EQ(fresh->columnCounter()->text(), "1");
@@ -414,7 +414,7 @@ TEST_F(SaveChain, ANewProgramDropsTheHeldRequests)
     save(w, 1);
     tick(3);
     save(w, 2);
-    editor::ConfirmNewDialog::showDialog()->yesButton()->click();
+    editor::ConfirmNewDialog::showWindow()->yesButton()->click();
     Editor* fresh = Editor::current();
     EXPECT_EQ(fresh->fileRequests().heldCount(), 0);
     tick(200);

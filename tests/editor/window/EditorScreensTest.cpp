@@ -57,9 +57,9 @@ TEST_F(EditorScreens, Dialogs)
         const char* name;
         std::function<QWidget*()> show;
     } dialogs[] = {
-        {"dialog-new-Form3", [] { return editor::ConfirmNewDialog::showDialog(); }},
-        {"dialog-exit-Form4", [] { return editor::ConfirmExitDialog::showDialog(); }},
-        {"dialog-size-Form8", [] { return editor::WindowSizeDialog::showDialog(); }},
+        {"dialog-new-Form3", [] { return editor::ConfirmNewDialog::showWindow(); }},
+        {"dialog-exit-Form4", [] { return editor::ConfirmExitDialog::showWindow(); }},
+        {"dialog-size-Form8", [] { return editor::WindowSizeDialog::showWindow(); }},
         {"dialog-open-Form9", [] { return editor::ConfirmOpenDialog::showForSlot("1"); }},
     };
     for (const auto& entry : dialogs) {
