@@ -18,7 +18,7 @@ inline constexpr int SizePixelX = 41;
 qint64 colourValue(const QImage& image, int x, int y);
 
 // The colour whose value is `code` (blue 0).
-inline QRgb colourOf(int code)
+constexpr QRgb colourOf(int code)
 {
     return qRgb(code % 256, code / 256, 0);
 }

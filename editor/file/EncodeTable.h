@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CodeTable.h"
+#include "common/ProgramPicture.h"
 
 #include <QColor>
 #include <array>
@@ -13,20 +14,16 @@ namespace pemo::editor {
 struct EncodeEntry
 {
     std::int16_t value;
-    std::uint8_t red;
-    std::uint8_t green;
 
-    QRgb colour() const { return qRgb(red, green, 0); }
+    constexpr QRgb colour() const { return picture::colourOf(value); }
 };
 
 namespace detail {
 constexpr std::array<EncodeEntry, CodeCount> makeEncodeTable()
 {
     std::array<EncodeEntry, CodeCount> entries{};
-    for (int i = 0; i < CodeCount; ++i) {
-        const int code = CodeTable[i].code;
-        entries[i] = {std::int16_t(code), std::uint8_t(code % 256), std::uint8_t(code / 256)};
-    }
+    for (int i = 0; i < CodeCount; ++i)
+        entries[i] = {std::int16_t(CodeTable[i].code)};
     return entries;
 }
 } // namespace detail
@@ -35,10 +32,9 @@ constexpr std::array<EncodeEntry, CodeCount> makeEncodeTable()
 inline constexpr std::array<EncodeEntry, CodeCount> EncodeTable = detail::makeEncodeTable();
 
 static_assert(EncodeTable.size() == 144);
-static_assert(EncodeTable[0].value == 8 && EncodeTable[0].red == 8 && EncodeTable[0].green == 0);
-static_assert(EncodeTable[64].value == 8508 && EncodeTable[64].red == 60);
-static_assert(EncodeTable[111].value == 19078 && EncodeTable[111].red == 134);
-static_assert(EncodeTable[143].value == 27433 && EncodeTable[143].red == 41 &&
-              EncodeTable[143].green == 107);
+static_assert(EncodeTable[0].value == 8 && EncodeTable[0].colour() == qRgb(8, 0, 0));
+static_assert(EncodeTable[64].value == 8508 && EncodeTable[64].colour() == qRgb(60, 33, 0));
+static_assert(EncodeTable[111].value == 19078 && EncodeTable[111].colour() == qRgb(134, 74, 0));
+static_assert(EncodeTable[143].value == 27433 && EncodeTable[143].colour() == qRgb(41, 107, 0));
 
 } // namespace pemo::editor

@@ -23,9 +23,13 @@ HelpWindow::HelpWindow()
     m_logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_logo->setPixmap(QPixmap::fromImage(Artwork::logo()));
 
-    m_list = addButton("Command1", QStringLiteral("言語一覧"), 3240);
-    m_what = addButton("Command3", QStringLiteral("ＰＥＭＯ2.0でできること"), 4080);
-    m_about = addButton("Command4", QStringLiteral("VELQUARROについて"), 4920);
+    m_list = DialogParts::addButton(this, QStringLiteral("Command1"), QStringLiteral("言語一覧"),
+                                    600, 3240, 3135, 495);
+    m_what =
+        DialogParts::addButton(this, QStringLiteral("Command3"),
+                               QStringLiteral("ＰＥＭＯ2.0でできること"), 600, 4080, 3135, 495);
+    m_about = DialogParts::addButton(this, QStringLiteral("Command4"),
+                                     QStringLiteral("VELQUARROについて"), 600, 4920, 3135, 495);
     setTabOrder(m_list, m_what);
     setTabOrder(m_what, m_about);
     m_list->setFocus();
@@ -39,15 +43,6 @@ HelpWindow::HelpWindow()
         platform::Notices::inform(
             QStringLiteral("ＰＥＭＯ2.0は、停止できますので、いろんなきのうがつかえます。"));
     });
-}
-
-QPushButton* HelpWindow::addButton(const char* name, const QString& caption, int top)
-{
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(platform::pxRect(600, top, 3135, 495));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace pemo::editor

@@ -24,8 +24,6 @@ public:
     QPushButton* aboutButton() const { return m_about; } // Command4
 
 private:
-    QPushButton* addButton(const char* name, const QString& caption, int top);
-
     QLabel* m_logo = nullptr;
     QPushButton* m_list = nullptr;
     QPushButton* m_what = nullptr;

@@ -9,20 +9,6 @@
 
 namespace pemo::editor {
 
-namespace {
-
-QLabel* wrappingLabel(QWidget* parent, const char* name, const QString& text, const QRect& box)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(box);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-} // namespace
-
 VersionWindow::VersionWindow()
 {
     setObjectName(QStringLiteral("Form6"));
@@ -34,10 +20,12 @@ VersionWindow::VersionWindow()
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setPixmap(QPixmap::fromImage(Artwork::logo()));
 
-    m_name = wrappingLabel(this, "Label1", QStringLiteral("VELQUARRO　PEMO２．０"),
-                           platform::pxRect(960, 3120, 2055, 255));
-    m_build = wrappingLabel(this, "Label2", QStringLiteral("FOR３２BITバージョン"),
-                            platform::pxRect(1440, 3360, 2175, 255));
+    m_name =
+        DialogParts::addLabel(this, QStringLiteral("Label1"),
+                              QStringLiteral("VELQUARRO　PEMO２．０"), 960, 3120, 2055, 255, false);
+    m_build =
+        DialogParts::addLabel(this, QStringLiteral("Label2"),
+                              QStringLiteral("FOR３２BITバージョン"), 1440, 3360, 2175, 255, false);
 }
 
 } // namespace pemo::editor

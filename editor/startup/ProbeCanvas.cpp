@@ -1,5 +1,7 @@
 #include "editor/startup/ProbeCanvas.h"
 
+#include "common/ProgramPicture.h"
+
 #include <QPainter>
 
 namespace pemo::editor {
@@ -55,10 +57,7 @@ void ProbeCanvas::setPixel(int x, int y, const QColor& colour)
 
 int ProbeCanvas::pixelValue(int x, int y) const
 {
-    if (!m_image.valid(x, y))
-        return -1;
-    const QColor colour = m_image.pixelColor(x, y);
-    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+    return int(picture::colourValue(m_image, x, y));
 }
 
 void ProbeCanvas::paintEvent(QPaintEvent*)
