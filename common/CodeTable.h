@@ -145,11 +145,4 @@ inline char shownCharacter(const CodeRow& row)
     return ShownCharacters[row.operand - 1];
 }
 
-// True for the four codes that set the next line's interval instead of going on.
-constexpr bool isTimingCode(Kind kind)
-{
-    return kind == Kind::Pause || kind == Kind::WaitMinute || kind == Kind::WaitTenSeconds ||
-           kind == Kind::WaitSecond;
-}
-
 } // namespace pemo

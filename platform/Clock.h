@@ -35,7 +35,6 @@ public:
     void advanceMicros(Micros us);
 
 private:
-    friend class Scheduler;
     Micros m_now = 0;
 };
 

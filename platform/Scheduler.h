@@ -25,7 +25,6 @@ public:
 
     // Tests install a VirtualClock; nullptr returns to the steady clock.
     void useClock(Clock* clock);
-    Clock& clock() const { return *m_clock; }
     Micros now() const { return m_clock->now(); }
 
     std::optional<Micros> nextDue() const;

@@ -16,6 +16,13 @@ std::vector<int> codesOf(Kind kind)
     return codes;
 }
 
+// The four codes that set the next line's interval instead of going on.
+bool isTimingCode(Kind kind)
+{
+    return kind == Kind::Pause || kind == Kind::WaitMinute || kind == Kind::WaitTenSeconds ||
+           kind == Kind::WaitSecond;
+}
+
 } // namespace
 
 TEST(CodeTable, ColourLevelsWidenFiveBitsToEight)
