@@ -1,5 +1,4 @@
 #include "editor/startup/ColourModeDialog.h"
-#include "editor/startup/LastWindowQuits.h"
 #include "editor/startup/SplashWindow.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/InterfaceFont.h"
@@ -13,10 +12,7 @@ int main(int argc, char** argv)
     if (!pemo::editor::ColourModeDialog::displayCanShowTheEditor())
         return pemo::editor::ColourModeDialog::UnpaintedDisplay;
     pemo::platform::InterfaceFont::install();
-    // The program ends when its last window has closed, whatever its kind.
-    QApplication::setQuitOnLastWindowClosed(false);
-    pemo::editor::LastWindowQuits lastWindow;
-    app->installEventFilter(&lastWindow);
+    // The program ends once its last window has closed, dialogs included.
     pemo::editor::startEditor();
     return QApplication::exec();
 }

@@ -66,6 +66,9 @@ void makeFixedToolWindow(QWidget* window)
 {
     window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
+    // The toolkit leaves tool windows out of the windows that keep the
+    // program running; these count like any other.
+    window->setAttribute(Qt::WA_QuitOnClose);
 }
 
 void endWithClose(QWidget* window)

@@ -24,6 +24,7 @@ void placeFixedWindow(QWidget* window, int left, int top, int width, int height)
 void makeFixedWindow(QWidget* window);
 
 // A small secondary window: caption and close box only, not in the task bar.
+// Like a main window, it keeps the program running while it is open.
 void makeFixedToolWindow(QWidget* window);
 
 // Gives a window the lifetime of the windows here: closing it, by code or by

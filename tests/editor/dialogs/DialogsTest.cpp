@@ -2,7 +2,7 @@
 #include "editor/dialogs/ConfirmNewDialog.h"
 #include "editor/dialogs/ConfirmOpenDialog.h"
 #include "editor/dialogs/WindowSizeDialog.h"
-#include "editor/startup/LastWindowQuits.h"
+#include "editor/help/HelpWindow.h"
 #include "editor/window/EditorCommands.h"
 #include "editor/window/RunWindow.h"
 #include "platform/Twips.h"
@@ -10,13 +10,65 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 using namespace pemo;
 using namespace pemo::test;
 using editor::EditorCommands;
 
 namespace {
+
+struct LoopRun
+{
+    int stepsRun = 0;           // how many steps ran before the program ended
+    bool endedByItself = false; // the toolkit ended it after the last step
+};
+
+// Notes the toolkit's request to end the program.
+class QuitWatch final : public QObject
+{
+public:
+    QuitWatch() { qApp->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            seen = true;
+        return false;
+    }
+};
+
+// Runs `steps` in the event loop one after the other, each once the events of
+// the one before have been delivered, with the toolkit ending the program when
+// its last window has closed, as in the real program.
+LoopRun runInEventLoop(const std::vector<std::function<void()>>& steps)
+{
+    QApplication::setQuitOnLastWindowClosed(true);
+    const auto restore = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(false); });
+    QuitWatch quit; // also drops whatever is still queued for it when the loop has ended
+    LoopRun run;
+    int settling = 3; // rounds of events after the last step before the loop is stopped here
+    std::function<void()> next = [&] {
+        if (quit.seen)
+            return;
+        if (run.stepsRun < int(steps.size()))
+            steps[run.stepsRun++]();
+        else if (settling-- == 0) {
+            QCoreApplication::exit(1); // the program goes on with no window
+            return;
+        }
+        QMetaObject::invokeMethod(&quit, next, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&quit, next, Qt::QueuedConnection);
+    QApplication::exec();
+    run.endedByItself = quit.seen;
+    return run;
+}
 
 struct Control
 {
@@ -348,13 +400,29 @@ TEST_F(DialogsTest, ButtonsThatWriteIntoAClosedEditorDropTheWrite)
 
 TEST_F(DialogsTest, TheProgramLastsWhileAnyWindowIsOpenDialogsIncluded)
 {
-    using editor::LastWindowQuits;
-    Editor& w = editor();
-    EditorCommands::openCommand(1);
-    EXPECT_TRUE(LastWindowQuits::anyWindowOpen());
-    w.close();
-    EXPECT_TRUE(LastWindowQuits::anyWindowOpen()) << "the open question is a window too";
-    editor::ConfirmOpenDialog::current()->noButton()->click();
-    test::closeAllWindows();
-    EXPECT_FALSE(LastWindowQuits::anyWindowOpen());
+    const struct
+    {
+        const char* what;
+        std::vector<std::function<void()>> steps; // the program ends after the last
+    } cases[] = {
+        {"the editor closed while the open question is open, then the question",
+         {[] { EditorCommands::openCommand(1); },
+          [] { Editor::current()->close(); }, // the open question is a window too
+          [] { editor::ConfirmOpenDialog::current()->noButton()->click(); }}},
+        {"a new program: the editor closed and a fresh one shown, then that one closed",
+         {[] { EditorCommands::newCommand(); },
+          [] { editor::ConfirmNewDialog::current()->yesButton()->click(); },
+          [] { Editor::current()->close(); }}},
+        {"a help window open when the editor closes",
+         {[] { EditorCommands::helpCommand(); }, [] { Editor::current()->close(); },
+          [] { editor::HelpWindow::current()->close(); }}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor();
+        const LoopRun run = runInEventLoop(c.steps);
+        EXPECT_EQ(run.stepsRun, int(c.steps.size())) << "the program ended too soon";
+        EXPECT_TRUE(run.endedByItself) << "the program went on with no window";
+        test::closeAllWindows();
+    }
 }
