@@ -3,6 +3,7 @@
 #include "platform/Timer.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace pemo::platform {
@@ -96,18 +97,13 @@ bool Scheduler::fireOne()
     arm(timer, timer->m_interval);
     QPointer<Timer> alive(timer);
     timer->m_running = true;
-    struct Restore
-    {
-        std::optional<Micros>& firing;
-        std::optional<Micros> outer;
-        QPointer<Timer>& alive;
-        ~Restore()
-        {
-            firing = outer;
-            if (alive)
-                alive->m_running = false;
-        }
-    } restore{m_firingDue, outer, alive};
+    // However the handler ends, the outer tick's due time comes back and the
+    // timer, if it still exists, may run again.
+    const auto restore = qScopeGuard([this, outer, &alive] {
+        m_firingDue = outer;
+        if (alive)
+            alive->m_running = false;
+    });
     if (timer->m_handler)
         timer->m_handler();
     reschedule();
