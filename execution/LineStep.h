@@ -10,20 +10,20 @@ class ExecutionWindow;
 // continue threshold arms the next line for the next tick, and the line
 // disarms its own timer. A text that is no number selects no code and does
 // not continue: the chain stops at that line.
-class LineExecuteStep
-{
-public:
-    static void run(ExecutionWindow& window, int line);
-};
+namespace LineExecuteStep {
+
+void run(ExecutionWindow& window, int line);
+
+} // namespace LineExecuteStep
 
 // SizePrologue: at every run of line 1, the size field read as a number: 8
 // gives the window an outer size of 7500 x 4500 twips, 16 one of 8500 x 6500,
 // 24 maximises it; any other value, or a text that is no number, changes
 // nothing. A maximised window stays maximised when given 8 or 16.
-class SizePrologue
-{
-public:
-    static void run(ExecutionWindow& window);
-};
+namespace SizePrologue {
+
+void run(ExecutionWindow& window);
+
+} // namespace SizePrologue
 
 } // namespace pemo::execution

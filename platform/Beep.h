@@ -6,14 +6,14 @@ namespace pemo::platform {
 
 // The system's standard beep: the desktop sound theme's bell, played through
 // libcanberra, or the toolkit's beep where that cannot be played.
-class Beep
-{
-public:
-    static void sound();
+namespace Beep {
 
-    // Tests count beeps here instead of hearing them; an empty function
-    // restores the real beep.
-    static void setHandler(std::function<void()> handler);
-};
+void sound();
+
+// Tests count beeps here instead of hearing them; an empty function
+// restores the real beep.
+void setHandler(std::function<void()> handler);
+
+} // namespace Beep
 
 } // namespace pemo::platform

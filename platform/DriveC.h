@@ -10,26 +10,26 @@ namespace pemo::platform {
 // $XDG_DATA_HOME/pemo/c, by default $HOME/.local/share/pemo/c. As the XDG
 // rule says, a relative XDG_DATA_HOME is ignored; with no HOME either there
 // is no folder.
-class DriveC
-{
-public:
-    // The folder that stands for drive c:, whether it exists yet or not;
-    // empty when there is none (see problem()). Nothing is created here.
-    static QString root();
+namespace DriveC {
 
-    // Why there is no folder, in the user's words; empty while there is one.
-    static QString problem();
+// The folder that stands for drive c:, whether it exists yet or not;
+// empty when there is none (see problem()). Nothing is created here.
+QString root();
 
-    // Makes the folder, and the folders above it, before a file is written
-    // there: reading never creates it. Returns an empty text when the folder
-    // stands, otherwise why it cannot be made.
-    static QString make();
+// Why there is no folder, in the user's words; empty while there is one.
+QString problem();
 
-    // The real file a system path names: "c:\pemoデータ" -> <root>/pemoデータ.
-    // A path that would climb out of the folder ("c:\..\x") names nothing
-    // inside it and maps to an empty text, as does every path when there is
-    // no folder.
-    static QString resolve(const QString& systemPath);
-};
+// Makes the folder, and the folders above it, before a file is written
+// there: reading never creates it. Returns an empty text when the folder
+// stands, otherwise why it cannot be made.
+QString make();
+
+// The real file a system path names: "c:\pemoデータ" -> <root>/pemoデータ.
+// A path that would climb out of the folder ("c:\..\x") names nothing
+// inside it and maps to an empty text, as does every path when there is
+// no folder.
+QString resolve(const QString& systemPath);
+
+} // namespace DriveC
 
 } // namespace pemo::platform

@@ -8,16 +8,16 @@ namespace pemo::platform {
 // has a font of its own. The windows were laid out for a compact Japanese
 // interface font of 9 points; the CJK font the set-up installs is wider, so it
 // is narrowed a little to keep every text in its box.
-class InterfaceFont final
-{
-public:
-    static constexpr int PointSize = 9;
-    static constexpr int Stretch = 90; // per cent of the normal width
+namespace InterfaceFont {
 
-    static QFont get();
+inline constexpr int PointSize = 9;
+inline constexpr int Stretch = 90; // per cent of the normal width
 
-    // Makes it the application's default font.
-    static void install();
-};
+QFont get();
+
+// Makes it the application's default font.
+void install();
+
+} // namespace InterfaceFont
 
 } // namespace pemo::platform

@@ -5,19 +5,19 @@
 namespace pemo::platform {
 
 // Ends the whole process at once: no further handler of any window runs.
-class ProcessEnd
-{
-public:
-    [[noreturn]] static void now(int exitCode);
+namespace ProcessEnd {
 
-    // The slot of a button or menu item whose click ends the process:
-    // connect(button, &QPushButton::clicked, ProcessEnd::slot(0)).
-    static std::function<void()> slot(int exitCode);
+[[noreturn]] void now(int exitCode);
 
-    // Tests record the end here instead; the handler must stop what the end
-    // stops (the scheduler's timers are disarmed before it is called).
-    static void setHandler(std::function<void(int)> handler);
-};
+// The slot of a button or menu item whose click ends the process:
+// connect(button, &QPushButton::clicked, ProcessEnd::slot(0)).
+std::function<void()> slot(int exitCode);
+
+// Tests record the end here instead; the handler must stop what the end
+// stops (the scheduler's timers are disarmed before it is called).
+void setHandler(std::function<void(int)> handler);
+
+} // namespace ProcessEnd
 
 // Thrown out of now() once a test's handler has recorded the end, so that the
 // code after the call runs no more, as in a real end. It unwinds to the test

@@ -10,24 +10,24 @@ namespace pemo::runner {
 // once when the window loads (it then shows the picture at its top-left
 // corner) and again at the first tick of Form5.Timer41, which then starts
 // line 1; the values that run are those of the second read.
-class RunnerLoader
-{
-public:
-    // RunnerLoadStep, the window's Load: paints the picture display black,
-    // loads the picture named by Form5.Text62 into it and decodes pixels
-    // (1, 1) .. (41, 1) into the line store and the size field. When the file
-    // is missing or no readable picture it tells the user and returns false:
-    // the window must then not be shown.
-    static bool loadStep(execution::ExecutionWindow& window);
+namespace RunnerLoader {
 
-    // Gives Form5.Timer41 its step, RunnerStartStep: the same read from
-    // Form5.Text63, then Timer41 disarmed for good and line 1 armed. A file
-    // that has gone or been damaged since the first read ends the runner with
-    // status 1 after telling the user; no line runs.
-    static void attachStartStep(execution::ExecutionWindow& window);
+// RunnerLoadStep, the window's Load: paints the picture display black,
+// loads the picture named by Form5.Text62 into it and decodes pixels
+// (1, 1) .. (41, 1) into the line store and the size field. When the file
+// is missing or no readable picture it tells the user and returns false:
+// the window must then not be shown.
+bool loadStep(execution::ExecutionWindow& window);
 
-    // The exit status of a runner that could not read its program.
-    static constexpr int UnreadableProgram = 1;
-};
+// Gives Form5.Timer41 its step, RunnerStartStep: the same read from
+// Form5.Text63, then Timer41 disarmed for good and line 1 armed. A file
+// that has gone or been damaged since the first read ends the runner with
+// status 1 after telling the user; no line runs.
+void attachStartStep(execution::ExecutionWindow& window);
+
+// The exit status of a runner that could not read its program.
+inline constexpr int UnreadableProgram = 1;
+
+} // namespace RunnerLoader
 
 } // namespace pemo::runner

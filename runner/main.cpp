@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     pemo::platform::InterfaceFont::install();
 
     using pemo::execution::ExecutionWindow;
-    using pemo::runner::RunnerLoader;
+    namespace RunnerLoader = pemo::runner::RunnerLoader;
 
     // The window is the runner's start-up object; closing it ends the runner.
     auto* window = new ExecutionWindow(pemo::execution::Variant::Runner);

@@ -24,7 +24,7 @@
 #include <malloc.h>
 #include <vector>
 
-using pemo::editor::EditorCommands;
+namespace EditorCommands = pemo::editor::EditorCommands;
 using pemo::editor::EditorWindow;
 using pemo::execution::ExecutionWindow;
 

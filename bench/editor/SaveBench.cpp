@@ -19,7 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
-using pemo::editor::EditorCommands;
+namespace EditorCommands = pemo::editor::EditorCommands;
 using pemo::editor::EditorWindow;
 
 namespace {

@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 using pemo::execution::ExecutionWindow;
-using pemo::execution::LineExecuteStep;
+namespace LineExecuteStep = pemo::execution::LineExecuteStep;
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 using pemo::execution::ExecutionWindow;
 using pemo::execution::Variant;
-using pemo::platform::Beep;
+namespace Beep = pemo::platform::Beep;
 using pemo::platform::Scheduler;
 using pemo::platform::showInFront;
 

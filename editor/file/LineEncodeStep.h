@@ -13,14 +13,14 @@ class EditorWindow;
 // like a number in no table: the counter still advances and the chain goes
 // on. A counter text that is no number draws nothing and is left as it is
 // (the user cannot reach the counter, so only a test can give it one).
-class LineEncodeStep
-{
-public:
-    // The step's own work for line k, without the hand-over.
-    static void encode(EditorWindow& window, int line);
+namespace LineEncodeStep {
 
-    // The whole step of line k = 1..39: encode, then hand over to line k + 1.
-    static void run(EditorWindow& window, int line);
-};
+// The step's own work for line k, without the hand-over.
+void encode(EditorWindow& window, int line);
+
+// The whole step of line k = 1..39: encode, then hand over to line k + 1.
+void run(EditorWindow& window, int line);
+
+} // namespace LineEncodeStep
 
 } // namespace pemo::editor

@@ -11,10 +11,10 @@ class EditorWindow;
 // read or is no readable picture changes no field, no size code and not the
 // canvas: the timer is disarmed and the user is told which file it was. Then
 // the first held save or open starts.
-class ProgramOpener
-{
-public:
-    static void run(EditorWindow& window);
-};
+namespace ProgramOpener {
+
+void run(EditorWindow& window);
+
+} // namespace ProgramOpener
 
 } // namespace pemo::editor

@@ -5,13 +5,13 @@
 namespace pemo::editor {
 
 // The editor's two fixed program files, without extension.
-class ProgramSlot
+namespace ProgramSlot {
+
+inline QString path(int slot)
 {
-public:
-    static QString path(int slot)
-    {
-        return slot == 2 ? QStringLiteral("c:\\pemoデータ2") : QStringLiteral("c:\\pemoデータ");
-    }
-};
+    return slot == 2 ? QStringLiteral("c:\\pemoデータ2") : QStringLiteral("c:\\pemoデータ");
+}
+
+} // namespace ProgramSlot
 
 } // namespace pemo::editor

@@ -8,10 +8,10 @@ class EditorWindow;
 // save chain. It disarms Form2.Timer40, sets the column counter back to "1",
 // arms the SaveFinisher (Form2.Timer42) and shows "保存しました。". It arms no
 // further save step. Nothing follows the message.
-class SaveChainEnd
-{
-public:
-    static void run(EditorWindow& window);
-};
+namespace SaveChainEnd {
+
+void run(EditorWindow& window);
+
+} // namespace SaveChainEnd
 
 } // namespace pemo::editor

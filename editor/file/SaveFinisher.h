@@ -11,10 +11,10 @@ class EditorWindow;
 // failed write leaves the earlier file as it was; the user is then told that
 // the program was not saved and where it was to go. Then the first held
 // save or open starts.
-class SaveFinisher
-{
-public:
-    static void run(EditorWindow& window);
-};
+namespace SaveFinisher {
+
+void run(EditorWindow& window);
+
+} // namespace SaveFinisher
 
 } // namespace pemo::editor

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using pemo::platform::DriveC;
+namespace DriveC = pemo::platform::DriveC;
 using pemo::test::TestEnvironment;
 
 TEST(DriveC, MapsTheSystemPathsIntoItsFolder)

@@ -19,7 +19,7 @@
 using namespace pemo;
 using execution::ExecutionWindow;
 using execution::Variant;
-using runner::RunnerLoader;
+namespace RunnerLoader = runner::RunnerLoader;
 using test::TestEnvironment;
 
 namespace {

@@ -17,7 +17,7 @@
 
 using namespace pemo;
 using namespace pemo::test;
-using editor::EditorCommands;
+namespace EditorCommands = editor::EditorCommands;
 
 namespace {
 

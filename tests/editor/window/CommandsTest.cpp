@@ -18,7 +18,7 @@
 
 using namespace pemo;
 using namespace pemo::test;
-using editor::EditorCommands;
+namespace EditorCommands = editor::EditorCommands;
 using execution::ExecutionWindow;
 
 namespace {

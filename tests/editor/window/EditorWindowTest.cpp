@@ -22,7 +22,7 @@
 
 using namespace pemo;
 using namespace pemo::test;
-using editor::ToolbarPictures;
+namespace ToolbarPictures = editor::ToolbarPictures;
 
 using EditorWindowDesign = EditorFixture;
 
