@@ -15,10 +15,23 @@ namespace {
 
 using Picture = ToolbarPictures::Picture;
 
+// The toolbar's commands, numbered like their buttons (Command1..Command8).
+enum class Command
+{
+    New = 1,
+    Save = 2,
+    Open = 3,
+    Run = 4,
+    Stop = 5,
+    Open2 = 6,
+    Save2 = 7,
+    Help = 8,
+};
+
 struct ButtonDesign
 {
-    int number; // Command<number>
-    int left;   // twips
+    Command command;
+    int left; // twips
     const char* toolTip;
     Picture picture;
 };
@@ -26,33 +39,38 @@ struct ButtonDesign
 // In screen order; within a group the buttons stand 480 apart, the groups
 // (new, save, save 2 | open, open 2 | run, stop | help) 105 further.
 constexpr ButtonDesign Buttons[] = {
-    {1, 0, "新規作成", Picture::NewPages},    {2, 480, "保存", Picture::Floppy},
-    {7, 960, "保存2", Picture::TiltedFloppy}, {3, 1560, "開く", Picture::OpenFolder},
-    {6, 2040, "開く2", Picture::FolderSheet}, {4, 2640, "実行", Picture::RunButton},
-    {5, 3120, "停止", Picture::Stop},         {8, 3720, "ヘルプ", Picture::HelpBubble},
+    {Command::New, 0, "新規作成", Picture::NewPages},
+    {Command::Save, 480, "保存", Picture::Floppy},
+    {Command::Save2, 960, "保存2", Picture::TiltedFloppy},
+    {Command::Open, 1560, "開く", Picture::OpenFolder},
+    {Command::Open2, 2040, "開く2", Picture::FolderSheet},
+    {Command::Run, 2640, "実行", Picture::RunButton},
+    {Command::Stop, 3120, "停止", Picture::Stop},
+    {Command::Help, 3720, "ヘルプ", Picture::HelpBubble},
 };
 
-// The command of toolbar button n; the menu items use the same functions.
-std::function<void()> commandOf(EditorWindow& window, int number)
+// What a command does; its toolbar button and its menu item run this.
+std::function<void()> commandOf(EditorWindow& window, Command command)
 {
-    switch (number) {
-    case 1:
+    switch (command) {
+    case Command::New:
         return [] { EditorCommands::newCommand(); };
-    case 2:
+    case Command::Save:
         return [&window] { EditorCommands::saveCommand(window, 1); };
-    case 3:
+    case Command::Open:
         return [] { EditorCommands::openCommand(1); };
-    case 4:
+    case Command::Run:
         return [&window] { EditorCommands::runCommand(window); };
-    case 5:
+    case Command::Stop:
         return [] { EditorCommands::stopCommand(); };
-    case 6:
+    case Command::Open2:
         return [] { EditorCommands::openCommand(2); };
-    case 7:
+    case Command::Save2:
         return [&window] { EditorCommands::saveCommand(window, 2); };
-    default:
+    case Command::Help:
         return [] { EditorCommands::helpCommand(); };
     }
+    return {};
 }
 
 QMenu* addMenu(EditorWindow& window, const char* name, const char* title)
@@ -82,14 +100,15 @@ std::array<QAbstractButton*, 8> CommandControls::buildToolbar(EditorWindow& wind
     std::array<QAbstractButton*, 8> byNumber{};
     for (const ButtonDesign& design : Buttons) {
         auto* button = new QPushButton(client);
-        button->setObjectName(QStringLiteral("Command%1").arg(design.number));
+        const int number = int(design.command);
+        button->setObjectName(QStringLiteral("Command%1").arg(number));
         button->setGeometry(platform::pxRect(design.left, 0, 495, 495));
         button->setIcon(ToolbarPictures::icon(design.picture));
         button->setIconSize(QSize(32, 32));
         button->setToolTip(QString::fromUtf8(design.toolTip));
         button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, &window, commandOf(window, design.number));
-        byNumber[design.number - 1] = button;
+        QObject::connect(button, &QPushButton::clicked, &window, commandOf(window, design.command));
+        byNumber[number - 1] = button;
     }
     return byNumber;
 }
@@ -97,18 +116,18 @@ std::array<QAbstractButton*, 8> CommandControls::buildToolbar(EditorWindow& wind
 void CommandControls::buildMenus(EditorWindow& window)
 {
     QMenu* file = addMenu(window, "fairu", "ファイル");
-    addItem(window, file, "sinki", "新規作成", commandOf(window, 1));
+    addItem(window, file, "sinki", "新規作成", commandOf(window, Command::New));
     addSeparator(file, "linee");
-    addItem(window, file, "hozon", "保存", commandOf(window, 2));
-    addItem(window, file, "mnuhozon", "保存2", commandOf(window, 7));
-    addItem(window, file, "hiraku", "開く", commandOf(window, 3));
-    addItem(window, file, "mnuhiraku2", "開く2", commandOf(window, 6));
+    addItem(window, file, "hozon", "保存", commandOf(window, Command::Save));
+    addItem(window, file, "mnuhozon", "保存2", commandOf(window, Command::Save2));
+    addItem(window, file, "hiraku", "開く", commandOf(window, Command::Open));
+    addItem(window, file, "mnuhiraku2", "開く2", commandOf(window, Command::Open2));
     addSeparator(file, "raaaa");
     addItem(window, file, "syuuryou", "終了", [] { EditorCommands::exitCommand(); });
 
     QMenu* run = addMenu(window, "mnuzikou", "実行");
-    addItem(window, run, "mnuzikouda", "実行", commandOf(window, 4));
-    addItem(window, run, "mnuteisi", "停止", commandOf(window, 5));
+    addItem(window, run, "mnuzikouda", "実行", commandOf(window, Command::Run));
+    addItem(window, run, "mnuteisi", "停止", commandOf(window, Command::Stop));
 
     QMenu* settings = addMenu(window, "mnusettei", "設定");
     addItem(window, settings, "mnuookisa", "フォームの大きさ",
@@ -116,7 +135,7 @@ void CommandControls::buildMenus(EditorWindow& window)
 
     QMenu* help = addMenu(window, "mnuhelpsa", "ヘルプ");
     addItem(window, help, "mnudsda", "バージョン情報", [] { EditorCommands::versionCommand(); });
-    addItem(window, help, "mnudssd", "ヘルプ", commandOf(window, 8));
+    addItem(window, help, "mnudssd", "ヘルプ", commandOf(window, Command::Help));
 }
 
 } // namespace pemo::editor
