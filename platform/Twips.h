@@ -17,4 +17,18 @@ constexpr QRect pxRect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+// A place and size in twips, as a window's design gives them.
+struct TwipsRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr QRect pxRect(const TwipsRect& twips)
+{
+    return pxRect(twips.left, twips.top, twips.width, twips.height);
+}
+
 } // namespace pemo::platform

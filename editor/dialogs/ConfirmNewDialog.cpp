@@ -10,13 +10,15 @@ namespace pemo::editor {
 ConfirmNewDialog::ConfirmNewDialog()
 {
     setObjectName(QStringLiteral("Form3"));
-    DialogParts::makeDialog(this, QStringLiteral("新規作成"), 3885, 2280, 2775, 1560, true);
+    DialogParts::makeDialog(this, QStringLiteral("新規作成"), {3885, 2280, 2775, 1560},
+                            DialogParts::Background::TitleBarText);
     DialogParts::addLabel(this, QStringLiteral("Label1"),
-                          QStringLiteral("新規作成してもいいですか。"), 360, 120, 2175, 255, true);
-    m_yes = DialogParts::addButton(this, QStringLiteral("Command1"), QStringLiteral("はい"), 480,
-                                   840, 855, 255);
-    m_no = DialogParts::addButton(this, QStringLiteral("Command2"), QStringLiteral("いいえ"), 1440,
-                                  840, 855, 255);
+                          QStringLiteral("新規作成してもいいですか。"), {360, 120, 2175, 255},
+                          DialogParts::Background::TitleBarText);
+    m_yes = DialogParts::addButton(this, QStringLiteral("Command1"), QStringLiteral("はい"),
+                                   {480, 840, 855, 255});
+    m_no = DialogParts::addButton(this, QStringLiteral("Command2"), QStringLiteral("いいえ"),
+                                  {1440, 840, 855, 255});
     setTabOrder(m_yes, m_no);
     m_yes->setFocus();
     connect(m_yes, &QPushButton::clicked, this, &ConfirmNewDialog::confirm);

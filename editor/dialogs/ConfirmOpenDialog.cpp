@@ -15,14 +15,15 @@ namespace pemo::editor {
 ConfirmOpenDialog::ConfirmOpenDialog()
 {
     setObjectName(QStringLiteral("Form9"));
-    DialogParts::makeDialog(this, QStringLiteral("確認"), 3885, 2280, 4080, 1620, true);
+    DialogParts::makeDialog(this, QStringLiteral("確認"), {3885, 2280, 4080, 1620},
+                            DialogParts::Background::TitleBarText);
     DialogParts::addLabel(this, QStringLiteral("Label1"),
-                          QStringLiteral("エディタ上のデータが削除されます。よろしいですか？"), 240,
-                          120, 3615, 495, true);
-    m_yes = DialogParts::addButton(this, QStringLiteral("Command2"), QStringLiteral("はい"), 480,
-                                   840, 1095, 495);
-    m_no = DialogParts::addButton(this, QStringLiteral("Command1"), QStringLiteral("いいえ"), 2160,
-                                  840, 1095, 495);
+                          QStringLiteral("エディタ上のデータが削除されます。よろしいですか？"),
+                          {240, 120, 3615, 495}, DialogParts::Background::TitleBarText);
+    m_yes = DialogParts::addButton(this, QStringLiteral("Command2"), QStringLiteral("はい"),
+                                   {480, 840, 1095, 495});
+    m_no = DialogParts::addButton(this, QStringLiteral("Command1"), QStringLiteral("いいえ"),
+                                  {2160, 840, 1095, 495});
     m_slot = new QLineEdit(QStringLiteral("Text1"), this);
     m_slot->setObjectName(QStringLiteral("Text1"));
     m_slot->setGeometry(platform::pxRect(3480, 960, 375, 270));

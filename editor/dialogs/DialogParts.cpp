@@ -8,36 +8,36 @@
 
 namespace pemo::editor {
 
-void DialogParts::makeDialog(QWidget* dialog, const QString& caption, int left, int top, int width,
-                             int height, bool titleBarTextBackground)
+void DialogParts::makeDialog(QWidget* dialog, const QString& caption,
+                             const platform::TwipsRect& client, Background background)
 {
     dialog->setWindowTitle(caption);
     platform::makeFixedToolWindow(dialog);
-    platform::placeFixedWindow(dialog, left, top, width, height);
-    if (titleBarTextBackground)
+    platform::placeFixedWindow(dialog, client.left, client.top, client.width, client.height);
+    if (background == Background::TitleBarText)
         platform::useTitleBarTextBackground(dialog);
     platform::endWithClose(dialog);
 }
 
-QLabel* DialogParts::addLabel(QWidget* dialog, const QString& name, const QString& text, int left,
-                              int top, int width, int height, bool titleBarTextBackground)
+QLabel* DialogParts::addLabel(QWidget* dialog, const QString& name, const QString& text,
+                              const platform::TwipsRect& box, Background background)
 {
     auto* label = new QLabel(text, dialog);
     label->setObjectName(name);
-    label->setGeometry(platform::pxRect(left, top, width, height));
+    label->setGeometry(platform::pxRect(box));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (titleBarTextBackground)
+    if (background == Background::TitleBarText)
         platform::useTitleBarTextBackground(label);
     return label;
 }
 
 QPushButton* DialogParts::addButton(QWidget* dialog, const QString& name, const QString& text,
-                                    int left, int top, int width, int height)
+                                    const platform::TwipsRect& box)
 {
     auto* button = new QPushButton(text, dialog);
     button->setObjectName(name);
-    button->setGeometry(platform::pxRect(left, top, width, height));
+    button->setGeometry(platform::pxRect(box));
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;

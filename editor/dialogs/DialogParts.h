@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QString>
 
 class QLabel;
@@ -13,18 +15,23 @@ namespace pemo::editor {
 // neither default nor cancel buttons.
 namespace DialogParts {
 
+// A dialog's or a label's background.
+enum class Background
+{
+    Dialog,       // the default dialog colour
+    TitleBarText, // the title-bar text colour
+};
+
 // Makes `dialog` a fixed tool window with the caption and client area
-// given, closed and destroyed with its timers by its close box. With
-// `titleBarTextBackground` its background is the title-bar text colour,
-// otherwise the default dialog colour.
-void makeDialog(QWidget* dialog, const QString& caption, int left, int top, int width, int height,
-                bool titleBarTextBackground);
+// given, closed and destroyed with its timers by its close box.
+void makeDialog(QWidget* dialog, const QString& caption, const platform::TwipsRect& client,
+                Background background);
 
-QLabel* addLabel(QWidget* dialog, const QString& name, const QString& text, int left, int top,
-                 int width, int height, bool titleBarTextBackground);
+QLabel* addLabel(QWidget* dialog, const QString& name, const QString& text,
+                 const platform::TwipsRect& box, Background background);
 
-QPushButton* addButton(QWidget* dialog, const QString& name, const QString& text, int left, int top,
-                       int width, int height);
+QPushButton* addButton(QWidget* dialog, const QString& name, const QString& text,
+                       const platform::TwipsRect& box);
 
 } // namespace DialogParts
 

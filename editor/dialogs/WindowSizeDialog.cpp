@@ -30,17 +30,17 @@ constexpr SizeChoice Choices[] = {
 WindowSizeDialog::WindowSizeDialog()
 {
     setObjectName(QStringLiteral("Form8"));
-    DialogParts::makeDialog(this, QStringLiteral("フォームの大きさ"), 3885, 2460, 4005, 3015,
-                            false);
+    DialogParts::makeDialog(this, QStringLiteral("フォームの大きさ"), {3885, 2460, 4005, 3015},
+                            DialogParts::Background::Dialog);
     DialogParts::addLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("実行時のフォームの大きさを設定します。以下の３種類から選んでください。"),
-        120, 0, 3735, 735, false);
+        {120, 0, 3735, 735}, DialogParts::Background::Dialog);
     for (int i = 0; i < 3; ++i) {
         const SizeChoice& choice = Choices[i];
         QPushButton* button =
             DialogParts::addButton(this, QStringLiteral("Command%1").arg(i + 1),
-                                   QString::fromUtf8(choice.caption), 840, choice.top, 2175, 495);
+                                   QString::fromUtf8(choice.caption), {840, choice.top, 2175, 495});
         connect(button, &QPushButton::clicked, this, [this, choice] {
             choose(QString::fromUtf8(choice.sizeCode), QString::fromUtf8(choice.message));
         });

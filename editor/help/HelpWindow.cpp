@@ -15,7 +15,8 @@ namespace pemo::editor {
 HelpWindow::HelpWindow()
 {
     setObjectName(QStringLiteral("Form10"));
-    DialogParts::makeDialog(this, QStringLiteral("ヘルプ"), 3705, 2460, 4500, 5670, true);
+    DialogParts::makeDialog(this, QStringLiteral("ヘルプ"), {3705, 2460, 4500, 5670},
+                            DialogParts::Background::TitleBarText);
 
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("Image1"));
@@ -24,12 +25,12 @@ HelpWindow::HelpWindow()
     m_logo->setPixmap(QPixmap::fromImage(Artwork::logo()));
 
     m_list = DialogParts::addButton(this, QStringLiteral("Command1"), QStringLiteral("言語一覧"),
-                                    600, 3240, 3135, 495);
+                                    {600, 3240, 3135, 495});
     m_what =
         DialogParts::addButton(this, QStringLiteral("Command3"),
-                               QStringLiteral("ＰＥＭＯ2.0でできること"), 600, 4080, 3135, 495);
+                               QStringLiteral("ＰＥＭＯ2.0でできること"), {600, 4080, 3135, 495});
     m_about = DialogParts::addButton(this, QStringLiteral("Command4"),
-                                     QStringLiteral("VELQUARROについて"), 600, 4920, 3135, 495);
+                                     QStringLiteral("VELQUARROについて"), {600, 4920, 3135, 495});
     setTabOrder(m_list, m_what);
     setTabOrder(m_what, m_about);
     m_list->setFocus();

@@ -38,7 +38,8 @@ QFont listFont()
 InstructionListWindow::InstructionListWindow()
 {
     setObjectName(QStringLiteral("Form11"));
-    DialogParts::makeDialog(this, QStringLiteral("言語一覧"), 1515, 825, 12630, 9960, true);
+    DialogParts::makeDialog(this, QStringLiteral("言語一覧"), {1515, 825, 12630, 9960},
+                            DialogParts::Background::TitleBarText);
 
     for (int number = 1; number <= InstructionList::LabelCount; ++number) {
         auto* label = new ListLabel(InstructionList::caption(number), this, LinePitch);

@@ -12,7 +12,8 @@ namespace pemo::editor {
 VersionWindow::VersionWindow()
 {
     setObjectName(QStringLiteral("Form6"));
-    DialogParts::makeDialog(this, QStringLiteral("バージョン情報"), 3705, 2460, 4560, 4605, false);
+    DialogParts::makeDialog(this, QStringLiteral("バージョン情報"), {3705, 2460, 4560, 4605},
+                            DialogParts::Background::Dialog);
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Picture1"));
@@ -20,12 +21,12 @@ VersionWindow::VersionWindow()
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setPixmap(QPixmap::fromImage(Artwork::logo()));
 
-    m_name =
-        DialogParts::addLabel(this, QStringLiteral("Label1"),
-                              QStringLiteral("VELQUARRO　PEMO２．０"), 960, 3120, 2055, 255, false);
-    m_build =
-        DialogParts::addLabel(this, QStringLiteral("Label2"),
-                              QStringLiteral("FOR３２BITバージョン"), 1440, 3360, 2175, 255, false);
+    m_name = DialogParts::addLabel(this, QStringLiteral("Label1"),
+                                   QStringLiteral("VELQUARRO　PEMO２．０"), {960, 3120, 2055, 255},
+                                   DialogParts::Background::Dialog);
+    m_build = DialogParts::addLabel(this, QStringLiteral("Label2"),
+                                    QStringLiteral("FOR３２BITバージョン"), {1440, 3360, 2175, 255},
+                                    DialogParts::Background::Dialog);
 }
 
 } // namespace pemo::editor

@@ -18,7 +18,8 @@ ColourModeDialog::ColourModeDialog()
 {
     using platform::pxRect;
     setObjectName(QStringLiteral("Form7"));
-    DialogParts::makeDialog(this, QStringLiteral("作動環境の確認"), 3885, 2460, 3435, 1605, false);
+    DialogParts::makeDialog(this, QStringLiteral("作動環境の確認"), {3885, 2460, 3435, 1605},
+                            DialogParts::Background::Dialog);
 
     m_warning = new QLabel(warningText(), this);
     m_warning->setObjectName(QStringLiteral("Label1"));
