@@ -2,9 +2,9 @@
 
 #include "execution/LineStep.h"
 #include "execution/PictureDisplay.h"
+#include "platform/FixedWindows.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
 
 #include <QPainter>
 #include <QWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/FixedWindows.h"
 
 #include <QPointer>
 #include <utility>

@@ -5,9 +5,9 @@
 #include "bench/support/BenchEnvironment.h"
 #include "execution/ExecutionWindow.h"
 #include "platform/Beep.h"
+#include "platform/FixedWindows.h"
 #include "platform/Scheduler.h"
 #include "platform/Timer.h"
-#include "platform/Windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 #include "editor/dialogs/DialogParts.h"
 #include "editor/window/EditorWindow.h"
 #include "platform/Beep.h"
+#include "platform/FixedWindows.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "editor/dialogs/DialogParts.h"
 
+#include "platform/FixedWindows.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
 
 #include <QLabel>
 #include <QPushButton>

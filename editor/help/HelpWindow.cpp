@@ -3,9 +3,9 @@
 #include "editor/dialogs/DialogParts.h"
 #include "editor/help/Artwork.h"
 #include "editor/help/InstructionListWindow.h"
+#include "platform/FixedWindows.h"
 #include "platform/Notices.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 
 #include "editor/dialogs/DialogParts.h"
 #include "editor/help/Artwork.h"
+#include "platform/FixedWindows.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
 
 #include <QLabel>
 

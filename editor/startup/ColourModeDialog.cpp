@@ -2,9 +2,9 @@
 
 #include "editor/dialogs/DialogParts.h"
 #include "editor/startup/ProbeCanvas.h"
+#include "platform/FixedWindows.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
 
 #include <QGuiApplication>
 #include <QLabel>

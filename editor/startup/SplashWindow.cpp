@@ -2,8 +2,8 @@
 
 #include "editor/help/Artwork.h"
 #include "editor/window/EditorWindow.h"
+#include "platform/FixedWindows.h"
 #include "platform/Timer.h"
-#include "platform/Windows.h"
 
 #include <QPainter>
 

@@ -9,9 +9,9 @@
 #include "editor/startup/ColourModeDialog.h"
 #include "editor/window/CommandControls.h"
 #include "editor/window/Rule.h"
+#include "platform/FixedWindows.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
-#include "platform/Windows.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Windows.h"
+#include "platform/FixedWindows.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "platform/Scheduler.h"
+#include "platform/FixedWindows.h"
 #include "platform/Timer.h"
-#include "platform/Windows.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QWidget>

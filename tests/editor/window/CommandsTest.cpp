@@ -5,7 +5,7 @@
 #include "editor/window/CommandControls.h"
 #include "editor/window/EditorCommands.h"
 #include "editor/window/RunWindow.h"
-#include "platform/Windows.h"
+#include "platform/FixedWindows.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/QStringPrinting.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Windows.h"
+#include "platform/FixedWindows.h"
 
 #include "platform/Timer.h"
 #include "platform/Twips.h"

@@ -5,6 +5,10 @@
 
 namespace pemo::platform {
 
+// The program's windows are fixed windows: placed and sized by their client
+// area in twips, not resizable, with a caption and a close box; closing one
+// ends it with its timers. Here is what they share.
+
 // The system's colour for the text of a title bar, which most windows use as
 // their background: white in the standard colour scheme.
 QColor titleBarTextColour();
