@@ -28,8 +28,6 @@ public:
 protected:
     Editor& editor() { return *Editor::showWindow(); }
 
-    static void tick(int ms = 1) { TestEnvironment::get().advance(ms); }
-
     static QStringList& notices() { return TestEnvironment::get().notices; }
     static int beeps() { return TestEnvironment::get().beeps; }
 

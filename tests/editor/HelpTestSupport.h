@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/FixedWindows.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestWindows.h"
 
 #include <QApplication>
 #include <QString>
@@ -14,21 +14,6 @@ namespace pemo::test {
 inline QString utf8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// The open top-level windows with this object name, closed ones left out.
-inline int openWindows(const char* name)
-{
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && !platform::isClosed(window))
-            ++count;
-    return count;
-}
-
-inline void tick(int ms = 1)
-{
-    TestEnvironment::get().advance(ms);
 }
 
 // Lets deferred deletes of closed windows happen.

@@ -46,8 +46,6 @@ protected:
         w.lineBox(k)->setText(QString::fromUtf8(text));
     }
 
-    void tick(int ms = 1) { TestEnvironment::get().advance(ms); }
-
     // The lines whose timers are armed, with their intervals.
     static std::map<int, int> armed(const Window& w)
     {

@@ -1,5 +1,6 @@
 #include "platform/Twips.h"
 #include "tests/execution/ExecutionFixture.h"
+#include "tests/support/TestWindows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,10 +19,7 @@ TEST_F(ExecutionWindowDesign, WindowCaptionPlaceAndColours)
     EXPECT_EQ(w.objectName(), "Form5");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("pemo2,0   プログラム実行画面"));
     EXPECT_EQ(w.geometry(), platform::pxRect(3885, 2340, 10545, 9810));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed border: not resizable";
-    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    expectFixedWindow(&w, Qt::Window);
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
 
     EXPECT_EQ(w.displayLabel()->objectName(), "Label41");

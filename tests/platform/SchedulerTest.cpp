@@ -10,15 +10,7 @@
 using namespace pemo;
 using namespace pemo::platform;
 using pemo::test::TestEnvironment;
-
-namespace {
-
-void advance(int ms)
-{
-    TestEnvironment::get().advance(ms);
-}
-
-} // namespace
+using pemo::test::tick;
 
 TEST(Scheduler, FiresAtTheIntervalAndAgainEveryInterval)
 {
@@ -28,15 +20,15 @@ TEST(Scheduler, FiresAtTheIntervalAndAgainEveryInterval)
     timer.setHandler([&] { fired.push_back(Scheduler::instance().now()); });
     const Micros start = Scheduler::instance().now();
     timer.setInterval(1000);
-    advance(999);
+    tick(999);
     EXPECT_TRUE(fired.empty());
-    advance(1);
+    tick(1);
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_EQ(fired[0] - start, 1000000);
-    advance(2000);
+    tick(2000);
     EXPECT_EQ(fired.size(), 3u);
     timer.setInterval(0);
-    advance(5000);
+    tick(5000);
     EXPECT_EQ(fired.size(), 3u);
 }
 
@@ -50,16 +42,16 @@ TEST(Scheduler, SettingAnIntervalAgainRestartsTheCount)
         timer.setInterval(0);
     });
     timer.setInterval(1000);
-    advance(600);
+    tick(600);
     timer.setInterval(1000); // the same value: counted afresh from now
-    advance(600);
+    tick(600);
     EXPECT_EQ(runs, 0);
-    advance(400);
+    tick(400);
     EXPECT_EQ(runs, 1);
 
     timer.setInterval(1);
     timer.setInterval(1); // armed twice before it fires: one run
-    advance(10);
+    tick(10);
     EXPECT_EQ(runs, 2);
 }
 
@@ -77,14 +69,14 @@ TEST(Scheduler, SimultaneousTimersFireInTheOrderTheyWereArmed)
     }
     for (int i : {3, 1, 4, 0, 2})
         timers[i]->setInterval(1);
-    advance(1);
+    tick(1);
     EXPECT_EQ(order, (std::vector<int>{3, 1, 4, 0, 2}));
 
     // Due time comes first: a later-armed timer due sooner fires first.
     order.clear();
     timers[0]->setInterval(5);
     timers[1]->setInterval(2);
-    advance(10);
+    tick(10);
     EXPECT_EQ(order, (std::vector<int>{1, 0}));
 }
 
@@ -103,9 +95,9 @@ TEST(Scheduler, ATimerArmedFromAHandlerRunsAtALaterTickNotInsideIt)
         second.setInterval(0);
     });
     first.setInterval(1);
-    advance(1);
+    tick(1);
     ASSERT_EQ(runs.size(), 1u);
-    advance(1);
+    tick(1);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1].second - runs[0].second, 1000);
 }
@@ -119,12 +111,12 @@ TEST(Scheduler, TimersGoOnFiringInsideAHandlerThatWaitsOnTheUser)
     int waitingRuns = 0, otherRuns = 0;
     waiting.setHandler([&] {
         ++waitingRuns;
-        advance(50); // the user takes 50 ms to answer
+        tick(50); // the user takes 50 ms to answer
     });
     other.setHandler([&] { ++otherRuns; });
     waiting.setInterval(1);
     other.setInterval(10);
-    advance(1);
+    tick(1);
     EXPECT_EQ(waitingRuns, 1);
     EXPECT_EQ(otherRuns, 5);
 }
@@ -140,7 +132,7 @@ TEST(Scheduler, ClosingAWindowEndsItsTimersAtOnce)
     other->setHandler([&] { ++runs; });
     window->close();
     EXPECT_TRUE(isClosed(window));
-    advance(2000);
+    tick(2000);
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(Scheduler::instance().armedCount(), 0);
 }
@@ -156,7 +148,7 @@ TEST(Scheduler, AHandlerMayDestroyItsOwnTimer)
         survivor.setInterval(0);
     });
     timer->setHandler([&] { delete owner; });
-    advance(5);
+    tick(5);
     EXPECT_EQ(survivorRuns, 1);
     EXPECT_EQ(Scheduler::instance().armedCount(), 0);
 }

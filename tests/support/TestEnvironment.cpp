@@ -22,13 +22,18 @@ TestEnvironment& TestEnvironment::get()
 TestEnvironment::TestEnvironment()
 {
     platform::Scheduler::instance().useClock(&m_clock);
+    recordNotices();
+    platform::Beep::setHandler([this] { ++beeps; });
+    platform::ProcessEnd::setHandler([this](int code) { processEnds << code; });
+}
+
+void TestEnvironment::recordNotices()
+{
     platform::Notices::setHandler([this](const QString& text) {
         notices << text;
         if (whileNoticeOpen)
             whileNoticeOpen(text);
     });
-    platform::Beep::setHandler([this] { ++beeps; });
-    platform::ProcessEnd::setHandler([this](int code) { processEnds << code; });
 }
 
 void TestEnvironment::advance(int ms)

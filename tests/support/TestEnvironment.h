@@ -42,6 +42,10 @@ public:
     // "open" (for example advancing the clock behind it).
     std::function<void(const QString&)> whileNoticeOpen;
 
+    // Records notices in `notices` instead of showing them, as every test
+    // starts; for a test that has let the real boxes show.
+    void recordNotices();
+
 private:
     TestEnvironment();
     platform::VirtualClock m_clock;
@@ -58,6 +62,13 @@ public:
     ScopedClock(const ScopedClock&) = delete;
     ScopedClock& operator=(const ScopedClock&) = delete;
 };
+
+// Moves the virtual clock on by `ms` milliseconds: every timer due on the way
+// fires, and what the handlers post is delivered.
+inline void tick(int ms = 1)
+{
+    TestEnvironment::get().advance(ms);
+}
 
 // Delivers what has been posted, deferred deletes included, as the event
 // loop does once a handler has returned.

@@ -7,6 +7,7 @@
 #include "editor/window/RunWindow.h"
 #include "platform/Twips.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/TestWindows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -85,11 +86,7 @@ void expectDialog(QWidget* dialog, const char* form, const char* caption, QRect 
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->objectName(), form);
     EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption));
-    EXPECT_EQ(dialog->windowType(), Qt::Tool) << "a fixed tool window, not in the task bar";
-    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    expectFixedWindow(dialog, Qt::Tool);
     EXPECT_EQ(dialog->geometry(), client);
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->palette().color(QPalette::Window) == QColor(Qt::white), white);

@@ -22,15 +22,6 @@ bool sameImage(const QPixmap& shown, const QImage& expected)
            expected.convertToFormat(QImage::Format_RGB32);
 }
 
-void expectFixedToolWindow(const QWidget* window)
-{
-    EXPECT_EQ(window->windowType(), Qt::Tool) << "not in the task bar";
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
-}
-
 // The widgets that the Tab key reaches, in order, starting after `window`.
 QList<QWidget*> tabOrder(QWidget* window)
 {
@@ -52,7 +43,7 @@ TEST(HelpWindows, HelpWindowHoldsTheLogoAndThreeButtons)
     EXPECT_EQ(help->windowTitle(), utf8("ヘルプ"));
     EXPECT_EQ(help->geometry(), QRect(247, 164, 300, 378));
     EXPECT_EQ(help->palette().color(QPalette::Window), QColor(Qt::white));
-    expectFixedToolWindow(help);
+    expectFixedWindow(help, Qt::Tool);
 
     auto* image = help->findChild<QLabel*>("Image1");
     ASSERT_NE(image, nullptr);
@@ -106,7 +97,7 @@ TEST(HelpWindows, TheListButtonOpensOneInstructionList)
     InstructionListWindow* list = InstructionListWindow::current();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
-    expectFixedToolWindow(list);
+    expectFixedWindow(list, Qt::Tool);
 
     QTest::mouseClick(help->listButton(), Qt::LeftButton);
     EXPECT_EQ(InstructionListWindow::current(), list);
@@ -148,7 +139,7 @@ TEST(HelpWindows, VersionWindowHoldsTheLogoAndTwoLabels)
     EXPECT_EQ(version->objectName(), "Form6");
     EXPECT_EQ(version->windowTitle(), utf8("バージョン情報"));
     EXPECT_EQ(version->geometry(), QRect(247, 164, 304, 307));
-    expectFixedToolWindow(version);
+    expectFixedWindow(version, Qt::Tool);
 
     auto* picture = version->findChild<QLabel*>("Picture1");
     ASSERT_NE(picture, nullptr);

@@ -65,9 +65,7 @@ TEST_F(HelpColourMode, OpensInItsDesignState)
     EXPECT_EQ(dialog->objectName(), "Form7");
     EXPECT_EQ(dialog->windowTitle(), utf8("作動環境の確認"));
     EXPECT_EQ(dialog->geometry(), QRect(259, 164, 229, 107));
-    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
-    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::Tool));
-    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    expectFixedWindow(dialog, Qt::Tool);
     EXPECT_TRUE(dialog->isVisible());
 
     auto* warning = dialog->findChild<QLabel*>("Label1");

@@ -5,9 +5,9 @@
 #include "editor/window/CommandControls.h"
 #include "editor/window/EditorCommands.h"
 #include "editor/window/RunWindow.h"
-#include "platform/FixedWindows.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/QStringPrinting.h"
+#include "tests/support/TestWindows.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,28 +20,6 @@ using namespace pemo;
 using namespace pemo::test;
 namespace EditorCommands = editor::EditorCommands;
 using execution::ExecutionWindow;
-
-namespace {
-
-QWidget* openWindow(const char* name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && window->isVisible() &&
-            !platform::isClosed(window))
-            return window;
-    return nullptr;
-}
-
-int openWindows(const char* name)
-{
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String(name) && !platform::isClosed(window))
-            ++count;
-    return count;
-}
-
-} // namespace
 
 using EditorCommandsTest = EditorFixture;
 

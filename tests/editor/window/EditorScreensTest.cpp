@@ -88,14 +88,7 @@ TEST_F(EditorScreens, ASaveEndsWithTheSavedMessage)
     tick(); // the start-up check
     w.lineField(40)->setText("27433");
     platform::Notices::setHandler({});
-    const auto recordNoticesAgain = qScopeGuard([] {
-        platform::Notices::setHandler([](const QString& text) {
-            TestEnvironment& environment = TestEnvironment::get();
-            environment.notices << text;
-            if (environment.whileNoticeOpen)
-                environment.whileNoticeOpen(text);
-        });
-    });
+    const auto recordNoticesAgain = qScopeGuard([] { TestEnvironment::get().recordNotices(); });
 
     struct
     {

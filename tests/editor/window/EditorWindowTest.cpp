@@ -13,6 +13,7 @@
 #include "execution/ExecutionWindow.h"
 #include "platform/Twips.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/TestWindows.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -31,11 +32,7 @@ TEST_F(EditorWindowDesign, CaptionBorderPlaceAndClientSize)
     Editor& w = editor();
     EXPECT_EQ(w.objectName(), "Form2");
     EXPECT_EQ(w.windowTitle(), QStringLiteral("VELQUARRO   PEMO2.0"));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed border: not resizable";
-    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(w.windowType(), Qt::Window) << "a main window with a task-bar button";
+    expectFixedWindow(&w, Qt::Window);
 
     // The client area lies under the menu bar: 4440 x 5685 twips with its
     // top-left corner at (3705, 2625) on the screen.
