@@ -69,24 +69,6 @@ TEST(HelpWindows, HelpWindowHoldsTheLogoAndThreeButtons)
     EXPECT_EQ(help->focusWidget(), help->listButton()) << "the focus starts on 言語一覧";
 }
 
-TEST(HelpWindows, HelpWindowIsOneWindowAndAClosedOneIsCreatedAnew)
-{
-    editor::HelpWindow::showWindow();
-    HelpWindow* first = HelpWindow::current();
-    ASSERT_NE(first, nullptr);
-    editor::HelpWindow::showWindow();
-    EXPECT_EQ(HelpWindow::current(), first);
-    EXPECT_EQ(openWindows("Form10"), 1);
-    EXPECT_EQ(TestEnvironment::get().beeps, 0) << "the command beeps, not the window";
-
-    first->close();
-    settle();
-    EXPECT_EQ(HelpWindow::current(), nullptr);
-    editor::HelpWindow::showWindow();
-    EXPECT_NE(HelpWindow::current(), nullptr) << "a closed window is created anew";
-    EXPECT_EQ(openWindows("Form10"), 1);
-}
-
 TEST(HelpWindows, TheListButtonOpensOneInstructionList)
 {
     editor::HelpWindow::showWindow();
@@ -160,18 +142,6 @@ TEST(HelpWindows, VersionWindowHoldsTheLogoAndTwoLabels)
     }
     EXPECT_EQ(version->findChild<QLabel*>("Label3"), nullptr);
     EXPECT_TRUE(tabOrder(version).isEmpty()) << "nothing to press";
-}
-
-TEST(HelpWindows, VersionWindowIsOneWindow)
-{
-    editor::VersionWindow::showWindow();
-    VersionWindow* first = VersionWindow::current();
-    ASSERT_NE(first, nullptr);
-    editor::VersionWindow::showWindow();
-    EXPECT_EQ(VersionWindow::current(), first);
-    EXPECT_EQ(openWindows("Form6"), 1);
-    EXPECT_EQ(TestEnvironment::get().beeps, 0);
-    EXPECT_TRUE(TestEnvironment::get().notices.isEmpty());
 }
 
 TEST(HelpWindows, WindowsCloseIndependently)

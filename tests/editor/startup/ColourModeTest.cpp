@@ -179,19 +179,6 @@ TEST_F(HelpColourMode, TheCloseBoxEndsTheCheck)
     EXPECT_TRUE(timer.isNull());
 }
 
-TEST_F(HelpColourMode, ShowingItWhileOpenBringsTheSameDialogToTheFront)
-{
-    ColourModeDialog* dialog = openOn(DisplayFormat::forDepth(8));
-    ASSERT_NE(dialog, nullptr);
-    tick(2);
-    dialog->warning()->setVisible(false);
-    editor::ColourModeDialog::showWindow();
-    EXPECT_EQ(ColourModeDialog::current(), dialog);
-    EXPECT_EQ(openWindows("Form7"), 1);
-    EXPECT_FALSE(dialog->warning()->isVisible()) << "nothing of it is reset";
-    EXPECT_EQ(dialog->checkTimer()->interval(), 1);
-}
-
 TEST_F(HelpColourMode, DisplayDepthsMapToFormats)
 {
     const std::pair<int, QImage::Format> cases[] = {

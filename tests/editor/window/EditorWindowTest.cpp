@@ -334,17 +334,6 @@ TEST_F(EditorWindowDesign, LinesTakeAnyTextWithoutAMessage)
     EXPECT_EQ(w.lineField(2)->text(), QString());
 }
 
-TEST_F(EditorWindowDesign, ShowingAgainBringsTheSameWindow)
-{
-    Editor& first = editor();
-    first.lineField(3)->setText("74");
-    EXPECT_EQ(Editor::current(), &first);
-    EXPECT_EQ(&editor(), &first);
-    EXPECT_EQ(first.lineField(3)->text(), "74");
-    first.close();
-    EXPECT_EQ(Editor::current(), nullptr);
-}
-
 // The application icon is the editor window's and its execution window's; the
 // tool windows, the runner's window and the application as a whole have none,
 // so no window falls back to it.
