@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-noto-cjk fonts-ipafont-gothic
-  xvfb xauth openbox xdotool x11-utils
+  xvfb xauth openbox xdotool x11-utils libxcb1-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/ProgramPicture.h"
+#include "common/SizeCode.h"
 #include "editor/file/ProgramCanvas.h"
 #include "editor/window/EditorWindow.h"
 #include "platform/DriveC.h"
@@ -14,11 +15,11 @@ namespace pemo::editor {
 
 void SaveFinisher::run(EditorWindow& window)
 {
+    // Only a size the execution window knows is written; any other leaves the
+    // pixel as the canvas holds it.
     const std::optional<double> size = readNumber(window.sizeCode()->text());
-    for (int code : {8, 16, 24}) {
-        if (size && *size == code)
-            window.canvas()->setPixel(picture::SizePixelX, picture::DataRow, qRgb(code, 0, 0));
-    }
+    if (const std::optional<SizeCode> code = size ? sizeCodeFor(*size) : std::nullopt)
+        window.canvas()->setPixel(picture::SizePixelX, picture::DataRow, qRgb(int(*code), 0, 0));
 
     const QString systemPath = window.programPath()->text();
     const QString realFile = platform::DriveC::resolve(systemPath);

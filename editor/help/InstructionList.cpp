@@ -1,6 +1,9 @@
 #include "editor/help/InstructionList.h"
 
+#include "common/CodeTable.h"
 #include "common/Numbers.h"
+
+#include <QStringList>
 
 namespace pemo::editor {
 
@@ -26,14 +29,12 @@ QString listCharacter(const CodeRow& row)
     return QString(QChar::fromLatin1(shown));
 }
 
-} // namespace
-
-QString InstructionList::heading()
+QString heading()
 {
     return QStringLiteral("言語一覧");
 }
 
-QString InstructionList::description(const CodeRow& row)
+QString description(const CodeRow& row)
 {
     const QString number = QString::number(row.operand);
     switch (row.kind) {
@@ -68,7 +69,7 @@ QString InstructionList::description(const CodeRow& row)
     return {};
 }
 
-QString InstructionList::indent(int place)
+QString indent(int place)
 {
     const QString blanks(4, QLatin1Char(' '));
     if (place == 1)
@@ -90,13 +91,13 @@ QString InstructionList::indent(int place)
     return blanks;
 }
 
-QString InstructionList::entry(const CodeRow& row)
+QString entry(const CodeRow& row)
 {
     return indent(row.place) + decimalText(qint64(row.code)) + QStringLiteral("---") +
            description(row);
 }
 
-int InstructionList::firstPlace(int label)
+int firstPlace(int label)
 {
     switch (label) {
     case 1:
@@ -108,7 +109,7 @@ int InstructionList::firstPlace(int label)
     }
 }
 
-int InstructionList::lastPlace(int label)
+int lastPlace(int label)
 {
     switch (label) {
     case 1:
@@ -120,7 +121,7 @@ int InstructionList::lastPlace(int label)
     }
 }
 
-QStringList InstructionList::lines(int label)
+QStringList lines(int label)
 {
     QStringList result;
     if (label == 1)
@@ -129,6 +130,8 @@ QStringList InstructionList::lines(int label)
         result << entry(CodeTable[place - 1]);
     return result;
 }
+
+} // namespace
 
 QString InstructionList::caption(int label)
 {

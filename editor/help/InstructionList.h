@@ -1,9 +1,6 @@
 #pragma once
 
-#include "common/CodeTable.h"
-
 #include <QString>
-#include <QStringList>
 
 namespace pemo::editor {
 
@@ -13,25 +10,9 @@ namespace InstructionList {
 
 inline constexpr int LabelCount = 3;
 
-// The heading that opens the first label.
-QString heading();
-
-// The description of what a row does, as the list words it.
-QString description(const CodeRow& row);
-
-// The indent before the code of the entry in `place` (1 to 144).
-QString indent(int place);
-
-// A row's whole entry: indent, code in decimal, "---", description.
-QString entry(const CodeRow& row);
-
-// The first and last place whose entries label 1, 2 or 3 holds.
-int firstPlace(int label);
-int lastPlace(int label);
-
-// The lines of label 1, 2 or 3, and its caption: those lines joined by
-// CR LF, with none after the last.
-QStringList lines(int label);
+// The caption of label 1, 2 or 3: its lines joined by CR LF, with none
+// after the last. The first label opens with the heading; each entry is its
+// indent, the code in decimal, "---" and what the code does.
 QString caption(int label);
 
 } // namespace InstructionList

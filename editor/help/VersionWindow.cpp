@@ -15,18 +15,16 @@ VersionWindow::VersionWindow()
     DialogParts::makeDialog(this, QStringLiteral("バージョン情報"), {3705, 2460, 4560, 4605},
                             DialogParts::Background::Dialog);
 
-    m_picture = new QLabel(this);
-    m_picture->setObjectName(QStringLiteral("Picture1"));
-    m_picture->setGeometry(platform::pxRect(0, 0, 4575, 3015));
-    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_picture->setPixmap(QPixmap::fromImage(Artwork::logo()));
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(platform::pxRect(0, 0, 4575, 3015));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(QPixmap::fromImage(Artwork::logo()));
 
-    m_name = DialogParts::addLabel(this, QStringLiteral("Label1"),
-                                   QStringLiteral("VELQUARRO　PEMO２．０"), {960, 3120, 2055, 255},
-                                   DialogParts::Background::Dialog);
-    m_build = DialogParts::addLabel(this, QStringLiteral("Label2"),
-                                    QStringLiteral("FOR３２BITバージョン"), {1440, 3360, 2175, 255},
-                                    DialogParts::Background::Dialog);
+    DialogParts::addLabel(this, QStringLiteral("Label1"), QStringLiteral("VELQUARRO　PEMO２．０"),
+                          {960, 3120, 2055, 255}, DialogParts::Background::Dialog);
+    DialogParts::addLabel(this, QStringLiteral("Label2"), QStringLiteral("FOR３２BITバージョン"),
+                          {1440, 3360, 2175, 255}, DialogParts::Background::Dialog);
 }
 
 } // namespace pemo::editor
