@@ -105,14 +105,6 @@ void dragToResize(const QWidget& window)
     runTool("xdotool", steps);
 }
 
-void settle()
-{
-    for (int i = 0; i < 30; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
-
 } // namespace
 
 TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
@@ -141,7 +133,7 @@ TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
 
             doubleClickTitleBar(*w);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); })) << "restored";
-            settle();
+            letTheDisplaySettle(300);
             const SizeHints restored = sizeHintsOf(*w);
             EXPECT_EQ(restored.minimum, fixed);
             EXPECT_EQ(restored.maximum, fixed);
@@ -149,7 +141,7 @@ TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
             EXPECT_EQ(w->size(), fixed);
 
             dragToResize(*w);
-            settle();
+            letTheDisplaySettle(300);
             EXPECT_EQ(w->size(), fixed) << "the user cannot resize the restored window";
         }
         w->close();

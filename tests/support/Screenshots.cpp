@@ -19,13 +19,18 @@ QImage grabOnScreen(QWidget* window)
     if (!QTest::qWaitForWindowExposed(window))
         return {};
     // Let the window manager draw the frame and the window paint itself.
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
+    letTheDisplaySettle();
     const QRect frame = window->frameGeometry();
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+}
+
+void letTheDisplaySettle(int ms)
+{
+    for (int waited = 0; waited < ms; waited += 10) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
 }
 
 QString saveScreenshot(const QImage& image, const QString& name)

@@ -10,6 +10,10 @@ namespace pemo::test {
 // screen with its frame, as a person would see it.
 QImage grabOnScreen(QWidget* window);
 
+// Lets the window manager and the windows work for `ms` milliseconds of real
+// time (frames drawn, states changed, windows painted), events handled.
+void letTheDisplaySettle(int ms = 200);
+
 // Saves a screenshot as <PEMO_SCREENSHOT_DIR>/<name>.png (build/screenshots
 // when unset) and returns the file's path.
 QString saveScreenshot(const QImage& image, const QString& name);

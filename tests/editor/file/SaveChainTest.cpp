@@ -193,7 +193,7 @@ TEST_F(SaveChain, FortyStepsOnePerTickInLineOrderThenTheMessageThenTheFile)
     EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0) << "an idle editor arms nothing";
 }
 
-TEST_F(SaveChain, HandOversBetweenTheHalvesFollowAtTheNextTick)
+TEST_F(SaveChain, EveryStepHandsOverToTheNextAtTheNextTick)
 {
     Editor& w = editor();
     const std::map<int, int> lines = {{2, 8}, {3, 16}, {9, 24}, {10, 33}, {27, 41}, {28, 49}};

@@ -7,8 +7,10 @@
 #include "editor/startup/DisplayFormat.h"
 #include "editor/startup/SplashWindow.h"
 #include "platform/Twips.h"
-#include "tests/editor/HelpTestSupport.h"
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/Screenshots.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestWindows.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -65,7 +67,8 @@ TEST(HelpScreens, ColourModeWarningShowsItsTextAndOk)
     // The warning's box reaches under the button; the text shows above it.
     const QRect box = platform::pxRect(120, 120, 3015, 855);
     const QImage warning = labelDrawn(
-        utf8("このカラーモードでは、正しく作動しません。色の設定を、フルにしてください。"),
+        QStringLiteral(
+            "このカラーモードでは、正しく作動しません。色の設定を、フルにしてください。"),
         box.size(), dialogColour());
     EXPECT_EQ(pixelsDiffering(shot, client + box.topLeft(),
                               warning.copy(0, 0, box.width(), ok.top() - box.top())),
@@ -87,7 +90,7 @@ TEST(HelpScreens, HelpWindowShowsTheLogoAndItsThreeButtons)
     for (const auto& [caption, top] : buttons) {
         const QRect place = platform::pxRect(600, top, 3135, 495);
         EXPECT_EQ(pixelsDiffering(shot, clientOffset(help) + place.topLeft(),
-                                  buttonDrawn(utf8(caption), place.size(), Qt::white)),
+                                  buttonDrawn(QString::fromUtf8(caption), place.size(), Qt::white)),
                   0)
             << caption;
     }
@@ -108,12 +111,14 @@ TEST(HelpScreens, VersionWindowShowsTheLogoAndItsTwoLines)
     const QRect name = platform::pxRect(960, 3120, 2055, 255);
     const QRect build = platform::pxRect(1440, 3360, 2175, 255);
     // The second box covers the first one's lowest row.
-    EXPECT_EQ(pixelsDiffering(shot, client + name.topLeft(),
-                              labelDrawn(utf8("VELQUARRO　PEMO２．０"), name.size(), background)
-                                  .copy(0, 0, name.width(), build.top() - name.top())),
-              0);
-    EXPECT_EQ(pixelsDiffering(shot, client + build.topLeft(),
-                              labelDrawn(utf8("FOR３２BITバージョン"), build.size(), background)),
+    EXPECT_EQ(
+        pixelsDiffering(shot, client + name.topLeft(),
+                        labelDrawn(QStringLiteral("VELQUARRO　PEMO２．０"), name.size(), background)
+                            .copy(0, 0, name.width(), build.top() - name.top())),
+        0);
+    EXPECT_EQ(pixelsDiffering(
+                  shot, client + build.topLeft(),
+                  labelDrawn(QStringLiteral("FOR３２BITバージョン"), build.size(), background)),
               0);
 }
 

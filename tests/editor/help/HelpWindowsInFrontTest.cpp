@@ -6,7 +6,9 @@
 #include "editor/help/VersionWindow.h"
 #include "editor/window/EditorCommands.h"
 #include "editor/window/EditorWindow.h"
-#include "tests/editor/HelpTestSupport.h"
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestWindows.h"
 #include "tests/support/WindowManager.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,9 @@
 #include "editor/help/HelpWindow.h"
 #include "editor/help/InstructionListWindow.h"
 #include "editor/help/VersionWindow.h"
-#include "tests/editor/HelpTestSupport.h"
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestWindows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,7 +42,7 @@ TEST(HelpWindows, HelpWindowHoldsTheLogoAndThreeButtons)
     HelpWindow* help = HelpWindow::current();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->objectName(), "Form10");
-    EXPECT_EQ(help->windowTitle(), utf8("ヘルプ"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("ヘルプ"));
     EXPECT_EQ(help->geometry(), QRect(247, 164, 300, 378));
     EXPECT_EQ(help->palette().color(QPalette::Window), QColor(Qt::white));
     expectFixedWindow(help, Qt::Tool);
@@ -60,7 +62,7 @@ TEST(HelpWindows, HelpWindowHoldsTheLogoAndThreeButtons)
     for (const auto& [name, caption, top] : buttons) {
         auto* button = help->findChild<QPushButton*>(name);
         ASSERT_NE(button, nullptr) << name;
-        EXPECT_EQ(button->text(), utf8(caption));
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         EXPECT_EQ(button->geometry(), QRect(40, top, 209, 33));
         EXPECT_FALSE(button->autoDefault());
         expectedOrder << button;
@@ -86,7 +88,8 @@ TEST(HelpWindows, TheListButtonOpensOneInstructionList)
     EXPECT_EQ(openWindows("Form11"), 1) << "no second list";
 
     help->close();
-    settle();
+    deliverPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(HelpWindow::current(), nullptr);
     EXPECT_EQ(InstructionListWindow::current(), list) << "the list stays open";
     EXPECT_TRUE(TestEnvironment::get().notices.isEmpty());
@@ -101,12 +104,12 @@ TEST(HelpWindows, TheOtherButtonsTellTheirMessagesAndTheWindowStays)
 
     QTest::mouseClick(help->whatButton(), Qt::LeftButton);
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices.last(), utf8("ＰＥＭＯ2.0では、かなり機能がふえました！"
-                                   "プログラミングをがんばってください。"));
+    EXPECT_EQ(notices.last(), QString::fromUtf8("ＰＥＭＯ2.0では、かなり機能がふえました！"
+                                                "プログラミングをがんばってください。"));
     QTest::mouseClick(help->aboutButton(), Qt::LeftButton);
     ASSERT_EQ(notices.size(), 2);
     EXPECT_EQ(notices.last(),
-              utf8("ＰＥＭＯ2.0は、停止できますので、いろんなきのうがつかえます。"));
+              QStringLiteral("ＰＥＭＯ2.0は、停止できますので、いろんなきのうがつかえます。"));
 
     EXPECT_EQ(HelpWindow::current(), help) << "no button closes the help window";
     EXPECT_EQ(openWindows("Form11"), 0);
@@ -119,7 +122,7 @@ TEST(HelpWindows, VersionWindowHoldsTheLogoAndTwoLabels)
     VersionWindow* version = VersionWindow::current();
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->objectName(), "Form6");
-    EXPECT_EQ(version->windowTitle(), utf8("バージョン情報"));
+    EXPECT_EQ(version->windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(version->geometry(), QRect(247, 164, 304, 307));
     expectFixedWindow(version, Qt::Tool);
 
@@ -136,7 +139,7 @@ TEST(HelpWindows, VersionWindowHoldsTheLogoAndTwoLabels)
     for (const auto& [name, text, box] : labels) {
         auto* label = version->findChild<QLabel*>(name);
         ASSERT_NE(label, nullptr) << name;
-        EXPECT_EQ(label->text(), utf8(text));
+        EXPECT_EQ(label->text(), QString::fromUtf8(text));
         EXPECT_EQ(label->geometry(), box);
         EXPECT_TRUE(label->wordWrap());
     }
@@ -151,12 +154,14 @@ TEST(HelpWindows, WindowsCloseIndependently)
     QTest::mouseClick(HelpWindow::current()->listButton(), Qt::LeftButton);
     ASSERT_EQ(openWindows("Form10") + openWindows("Form6") + openWindows("Form11"), 3);
     VersionWindow::current()->close();
-    settle();
+    deliverPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(openWindows("Form6"), 0);
     EXPECT_EQ(openWindows("Form10"), 1);
     EXPECT_EQ(openWindows("Form11"), 1);
     InstructionListWindow::current()->close();
-    settle();
+    deliverPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(openWindows("Form10"), 1);
     EXPECT_EQ(openWindows("Form11"), 0);
 }

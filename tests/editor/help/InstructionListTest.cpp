@@ -1,6 +1,9 @@
+#include "common/CodeTable.h"
 #include "editor/help/InstructionListWindow.h"
 #include "platform/InterfaceFont.h"
-#include "tests/editor/HelpTestSupport.h"
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestWindows.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -52,15 +55,15 @@ TEST(HelpInstructionList, LabelsHoldTheHeadingAndTheirEntriesJoinedByCrLf)
         EXPECT_FALSE(caption.endsWith(QLatin1Char('\r')));
         EXPECT_FALSE(caption.startsWith(QLatin1Char('\r')));
     }
-    EXPECT_EQ(shownLines(1).first(), utf8("言語一覧"));
-    EXPECT_EQ(window->label(1)->text().count(utf8("言語一覧")), 1) << "the heading once";
+    EXPECT_EQ(shownLines(1).first(), QStringLiteral("言語一覧"));
+    EXPECT_EQ(window->label(1)->text().count(QStringLiteral("言語一覧")), 1) << "the heading once";
 }
 
 TEST(HelpInstructionList, EveryEntryShowsTheCodeOfItsRowInTableOrder)
 {
     const QStringList entries = allEntries();
     ASSERT_EQ(entries.size(), 144);
-    const QRegularExpression shape(utf8("^(|　　　|　　|    )([0-9]+)---(\\S.*)$"));
+    const QRegularExpression shape(QStringLiteral("^(|　　　|　　|    )([0-9]+)---(\\S.*)$"));
     int previous = 0;
     for (int place = 1; place <= 144; ++place) {
         SCOPED_TRACE(place);
@@ -72,7 +75,8 @@ TEST(HelpInstructionList, EveryEntryShowsTheCodeOfItsRowInTableOrder)
         EXPECT_GT(code, previous);
         previous = code;
     }
-    EXPECT_TRUE(entries.first().endsWith(utf8("8---プログラムの進行を一時停止させます。")));
+    EXPECT_TRUE(
+        entries.first().endsWith(QStringLiteral("8---プログラムの進行を一時停止させます。")));
     EXPECT_TRUE(entries.last().startsWith(B4 + "27433---"));
 }
 
@@ -142,18 +146,19 @@ TEST(HelpInstructionList, TellingEntriesReadExactly)
         {144, "    27433---cドライブの20.bmpを表示します。"},
     };
     for (const auto& [place, text] : cases)
-        EXPECT_EQ(entries[place - 1], utf8(text)) << "place " << place;
+        EXPECT_EQ(entries[place - 1], QString::fromUtf8(text)) << "place " << place;
 }
 
 TEST(HelpInstructionList, CharacterEntriesNameTheListCharacters)
 {
     // The characters the list names for places 9 to 44, in their widths.
-    const QString listCharacters = utf8("1234567890ＡＢＣＤＥＦＧＨＩＪｋＬＭＮOPQRSTUVWXYZ");
+    const QString listCharacters =
+        QStringLiteral("1234567890ＡＢＣＤＥＦＧＨＩＪｋＬＭＮOPQRSTUVWXYZ");
     ASSERT_EQ(listCharacters.size(), 36);
     const QStringList entries = allEntries();
     for (int place = 9; place <= 44; ++place) {
-        const QString expected =
-            utf8("---画面に") + listCharacters[place - 9] + utf8("という文字を表示します。");
+        const QString expected = QStringLiteral("---画面に") + listCharacters[place - 9] +
+                                 QStringLiteral("という文字を表示します。");
         EXPECT_TRUE(entries[place - 1].endsWith(expected)) << entries[place - 1].toStdString();
     }
 }
@@ -164,24 +169,27 @@ TEST(HelpInstructionList, ButtonAndPictureEntriesNameTheirNumbers)
     ASSERT_EQ(entries.size(), 144);
     for (int j = 2; j <= 40; ++j) {
         const QString n = QString::number(j);
-        EXPECT_TRUE(entries[44 + j - 1].endsWith("---" + utf8("ボタン") + n + utf8("が表示され、") +
-                                                 n + utf8("行目の命令まで戻ります。")))
+        EXPECT_TRUE(entries[44 + j - 1].endsWith("---" + QStringLiteral("ボタン") + n +
+                                                 QStringLiteral("が表示され、") + n +
+                                                 QStringLiteral("行目の命令まで戻ります。")))
             << j;
     }
     for (int j = 1; j <= 40; ++j)
-        EXPECT_TRUE(entries[84 + j - 1].endsWith("---" + utf8("表示させているボタン") +
-                                                 QString::number(j) + utf8("を消します。")))
+        EXPECT_TRUE(entries[84 + j - 1].endsWith("---" + QStringLiteral("表示させているボタン") +
+                                                 QString::number(j) +
+                                                 QStringLiteral("を消します。")))
             << j;
     for (int j = 1; j <= 20; ++j)
-        EXPECT_TRUE(entries[124 + j - 1].endsWith("---" + utf8("cドライブの") + QString::number(j) +
-                                                  utf8(".bmpを表示します。")))
+        EXPECT_TRUE(entries[124 + j - 1].endsWith("---" + QStringLiteral("cドライブの") +
+                                                  QString::number(j) +
+                                                  QStringLiteral(".bmpを表示します。")))
             << j;
 }
 
 TEST(HelpInstructionList, LabelsStandInTheirBoxesOnAWhiteWindow)
 {
     InstructionListWindow* window = InstructionListWindow::showWindow();
-    EXPECT_EQ(window->windowTitle(), utf8("言語一覧"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("言語一覧"));
     EXPECT_EQ(window->geometry(), QRect(101, 55, 842, 664));
     const QRect boxes[] = {{8, 8, 265, 569}, {264, 8, 337, 561}, {592, 0, 361, 689}};
     for (int label = 1; label <= 3; ++label) {
@@ -194,10 +202,7 @@ TEST(HelpInstructionList, LabelsStandInTheirBoxesOnAWhiteWindow)
         EXPECT_TRUE(box->autoFillBackground());
     }
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_TRUE(window->windowFlags().testFlag(Qt::Tool));
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
+    expectFixedWindow(window, Qt::Tool);
 }
 
 TEST(HelpInstructionList, EveryLineFitsTheVisiblePartOfItsLabel)
@@ -259,7 +264,8 @@ TEST(HelpInstructionList, EveryLineInksOnlyItsOwnBandInThePartOfItsBoxThatShows)
 TEST(HelpInstructionList, AListLabelWrapsWhatItsBoxCannotHold)
 {
     QWidget parent;
-    editor::ListLabel label(utf8("一行目\r\n") + QString(40, QChar(0x3042)) + utf8("\r\n三行目"),
+    editor::ListLabel label(QStringLiteral("一行目\r\n") + QString(40, QChar(0x3042)) +
+                                QStringLiteral("\r\n三行目"),
                             &parent, 12);
     label.setFont(platform::InterfaceFont::get());
     label.resize(1000, 100);

@@ -2,7 +2,9 @@
 #include "editor/startup/DisplayFormat.h"
 #include "editor/startup/ProbeCanvas.h"
 #include "platform/Timer.h"
-#include "tests/editor/HelpTestSupport.h"
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestWindows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -63,7 +65,7 @@ TEST_F(HelpColourMode, OpensInItsDesignState)
     ColourModeDialog* dialog = openOn(DisplayFormat::forDepth(32));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->objectName(), "Form7");
-    EXPECT_EQ(dialog->windowTitle(), utf8("作動環境の確認"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("作動環境の確認"));
     EXPECT_EQ(dialog->geometry(), QRect(259, 164, 229, 107));
     expectFixedWindow(dialog, Qt::Tool);
     EXPECT_TRUE(dialog->isVisible());
@@ -71,7 +73,8 @@ TEST_F(HelpColourMode, OpensInItsDesignState)
     auto* warning = dialog->findChild<QLabel*>("Label1");
     ASSERT_EQ(warning, dialog->warning());
     EXPECT_EQ(warning->text(),
-              utf8("このカラーモードでは、正しく作動しません。色の設定を、フルにしてください。"));
+              QStringLiteral(
+                  "このカラーモードでは、正しく作動しません。色の設定を、フルにしてください。"));
     EXPECT_TRUE(warning->isVisible());
     EXPECT_TRUE(warning->wordWrap());
     EXPECT_EQ(warning->geometry(), QRect(8, 8, 201, 57));
@@ -105,7 +108,8 @@ TEST_F(HelpColourMode, ProbeCanvasHoldsItsImageInTheDisplaysFormat)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->probeCanvas()->image().format(), c.format.format);
         dialog->close();
-        settle();
+        deliverPostedEvents();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -120,7 +124,8 @@ TEST_F(HelpColourMode, ClosesAtItsFirstTickWhereTheProbeReadsBackUnchanged)
         tick();
         EXPECT_EQ(ColourModeDialog::current(), nullptr);
         EXPECT_EQ(openWindows("Form7"), 0);
-        settle();
+        deliverPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(probe.isNull()) << "closed with its controls";
     }
 }
@@ -142,7 +147,8 @@ TEST_F(HelpColourMode, StaysWithItsWarningWhereTheProbeComesBackChanged)
         EXPECT_EQ(ColourModeDialog::current(), nullptr) << "OK closes it";
         tick(10);
         EXPECT_EQ(openWindows("Form7"), 0) << "and nothing warns again";
-        settle();
+        deliverPostedEvents();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -160,7 +166,8 @@ TEST_F(HelpColourMode, OnlyABlackReadBackShowsAHiddenWarningAgain)
         ASSERT_EQ(ColourModeDialog::current(), dialog);
         EXPECT_EQ(dialog->warning()->isVisible(), shown);
         dialog->close();
-        settle();
+        deliverPostedEvents();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -175,7 +182,8 @@ TEST_F(HelpColourMode, TheCloseBoxEndsTheCheck)
     ASSERT_FALSE(timer.isNull()) << "destroyed only once events are handled";
     EXPECT_EQ(timer->interval(), 0) << "its timer ends with it";
     tick(5);
-    settle();
+    deliverPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(timer.isNull());
 }
 

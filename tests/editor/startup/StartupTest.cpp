@@ -4,7 +4,9 @@
 #include "editor/startup/SplashWindow.h"
 #include "editor/window/EditorWindow.h"
 #include "platform/Timer.h"
-#include "tests/editor/HelpTestSupport.h"
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TestWindows.h"
 
 #include <QApplication>
 #include <QLabel>
