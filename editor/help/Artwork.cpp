@@ -129,10 +129,17 @@ QImage Artwork::iconImage(int size)
 
 QIcon Artwork::applicationIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(iconImage(size)));
-    return icon;
+    // Made once: every window that bears it shares the one icon, so the
+    // toolkit's caches keep one set of its pictures however many windows
+    // have shown it.
+    // Kept to the end of the process, past the application itself.
+    static const QIcon* const icon = [] {
+        auto* made = new QIcon;
+        for (int size : {16, 32, 48, 64, 128})
+            made->addPixmap(QPixmap::fromImage(iconImage(size)));
+        return made;
+    }();
+    return *icon;
 }
 
 } // namespace pemo::editor

@@ -375,3 +375,20 @@ TEST(WindowIcons, OnlyTheEditorAndItsExecutionWindowBearTheIcon)
     execution::ExecutionWindow runner(execution::Variant::Runner);
     EXPECT_TRUE(runner.windowIcon().isNull()) << "the runner's window has no icon of its own";
 }
+
+// Every execution window of a run bears the editor window's one icon, not a
+// fresh copy: a copy a run would leave the pictures of one more icon in the
+// toolkit's caches, run after run.
+TEST(WindowIcons, EveryRunSharesTheOneIcon)
+{
+    editor::EditorWindow* form2 = editor::EditorWindow::showWindow();
+    const qint64 icon = form2->windowIcon().cacheKey();
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        editor::EditorCommands::runCommand(*form2);
+        ASSERT_NE(editor::RunWindow::current(), nullptr);
+        EXPECT_EQ(editor::RunWindow::current()->windowIcon().cacheKey(), icon);
+        editor::EditorCommands::stopCommand();
+        deliverPostedEvents();
+    }
+}
