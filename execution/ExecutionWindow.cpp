@@ -204,11 +204,18 @@ void ExecutionWindow::setOuterSize(int widthTwips, int heightTwips)
 
 void ExecutionWindow::maximise()
 {
-    if (!isMaximized())
+    if (m_normalSize.isEmpty())
         m_normalSize = size();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void ExecutionWindow::takeFixedSizeAgain()
+{
+    setFixedSize(m_normalSize);
+    m_normalSize = QSize();
+    m_maximisedOnScreen = false;
 }
 
 void ExecutionWindow::applyOuterSize()
@@ -225,15 +232,33 @@ void ExecutionWindow::applyOuterSize()
 void ExecutionWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !isMaximized() && !m_normalSize.isEmpty()) {
-        setFixedSize(m_normalSize);
-        m_normalSize = QSize();
+    // Left maximised by the program itself.
+    if (event->type() == QEvent::WindowStateChange && !event->spontaneous() && !isMaximized() &&
+        !m_normalSize.isEmpty())
+        takeFixedSizeAgain();
+}
+
+bool ExecutionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // What the window system reports of the window's state. A window just
+    // shown is often reported as not maximised before the window manager has
+    // acted on the request to maximise it: only a window that has been seen
+    // maximised on the screen is restored when it is reported normal.
+    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
+        !m_normalSize.isEmpty()) {
+        if (windowHandle()->windowStates() & Qt::WindowMaximized)
+            m_maximisedOnScreen = true;
+        else if (m_maximisedOnScreen)
+            takeFixedSizeAgain();
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExecutionWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (windowHandle())
+        windowHandle()->installEventFilter(this); // once: a second install only moves it first
     // The runner's window has no caption. Given an empty title, the toolkit
     // would show the program's name instead, so its title bar gets a blank.
     if (m_variant == Variant::Runner && windowHandle())

@@ -64,8 +64,9 @@ public:
     void setOuterSize(int widthTwips, int heightTwips);
 
     // Maximises the window. Only a maximised window is free in size: when it
-    // leaves that state, by code or through the window manager, it takes the
-    // fixed size it had before again.
+    // leaves that state, by code or through the window manager once it has
+    // been maximised on the screen, it takes the fixed size it had before
+    // again.
     void maximise();
 
     // The number of the line after `line`: line 1 follows line 40.
@@ -73,11 +74,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void applyOuterSize();
+    void takeFixedSizeAgain();
     void buildControls();
     void buildLineStore();
     void buildJumpButtons();
@@ -100,6 +103,7 @@ private:
     QSize m_outerSize;    // in pixels; empty until the size prologue sets one
     QSize m_appliedFrame; // the frame the outer size was last worked out with
     QSize m_normalSize;   // the fixed client size while the window is maximised
+    bool m_maximisedOnScreen = false; // the window system has shown it maximised
 };
 
 } // namespace pemo::execution

@@ -1,8 +1,10 @@
 #include "tests/execution/ExecutionFixture.h"
 #include "tests/support/Screenshots.h"
 
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 using namespace pemo;
@@ -105,7 +107,81 @@ void dragToResize(const QWidget& window)
     runTool("xdotool", steps);
 }
 
+// True when the window manager holds `window` maximised both ways.
+bool maximisedByTheWindowManager(const QWidget& window)
+{
+    const QString state =
+        runTool("xprop", {"-id", QString::number(window.winId()), "_NET_WM_STATE"});
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
+           state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
 } // namespace
+
+// Size 24 from a window just shown, line 1 within the first tick, as both
+// programs start a run: the window is maximised once the window manager has
+// answered, and stays so while line 1 runs again and again. The window
+// manager's answer comes at its own time, so every case runs several times.
+TEST_F(ExecutionScreens, Size24MaximisesFromTheFirstLineAndStaysMaximised)
+{
+    using execution::Variant;
+    const std::vector<const char*> loops(40, "36"); // no code, above 35: on to the next line
+    const struct
+    {
+        const char* what;
+        std::vector<const char*> lines;
+    } programs[] = {
+        {"a program that loops", loops},
+        {"a program that halts on line 1", {"0"}},
+    };
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (const auto& program : programs) {
+        for (const Variant variant : {Variant::Editor, Variant::Runner}) {
+            for (int attempt = 1; attempt <= 3; ++attempt) {
+                SCOPED_TRACE(testing::Message()
+                             << program.what << (variant == Variant::Editor ? ", editor" : ", runner")
+                             << ", attempt " << attempt);
+                // As each program starts a run: the editor's run command shows
+                // the window in front and then copies the program and its
+                // size into it, line 1 being armed by the design; the runner
+                // shows its window, and its start step then fills it and arms
+                // line 1.
+                Window* w = nullptr;
+                if (variant == Variant::Editor) {
+                    w = &open();
+                } else {
+                    w = new Window(variant);
+                    w->show();
+                    w->lineTimer(1)->setInterval(1);
+                }
+                for (int k = 1; k <= int(program.lines.size()); ++k)
+                    w->lineBox(k)->setText(QString::fromUtf8(program.lines[k - 1]));
+                w->sizeField()->setText("24");
+                const QSize fixed = w->size();
+
+                // Ten milliseconds of the program's time for every ten of the
+                // display's, for 1.2 seconds: a loop passes line 1
+                // every 40.
+                bool maximised = false;
+                for (int ms = 0; ms < 1200; ms += 10) {
+                    tick(10);
+                    letTheDisplaySettle(10);
+                    const bool large = w->isMaximized() && w->height() > fixed.height() + 100;
+                    if (maximised) {
+                        ASSERT_TRUE(large) << "left the maximised state after " << ms << " ms";
+                    }
+                    maximised = large;
+                }
+                EXPECT_TRUE(maximised) << "maximised";
+                EXPECT_TRUE(maximisedByTheWindowManager(*w));
+                EXPECT_GT(w->frameGeometry().width(), screen.width() * 9 / 10);
+                EXPECT_TRUE(sizeHintsOf(*w).resizable);
+                w->close();
+                closeAllWindows();
+            }
+        }
+    }
+}
 
 TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
 {
