@@ -100,9 +100,9 @@ private:
     QLineEdit* m_loadPathBox = nullptr;
     QLineEdit* m_startPathBox = nullptr;
     QSet<QString> m_toldPictures;
-    QSize m_outerSize;    // in pixels; empty until the size prologue sets one
-    QSize m_appliedFrame; // the frame the outer size was last worked out with
-    QSize m_normalSize;   // the fixed client size while the window is maximised
+    QSize m_outerSize;                // in pixels; empty until the size prologue sets one
+    QSize m_appliedFrame;             // the frame the outer size was last worked out with
+    QSize m_normalSize;               // the fixed client size while the window is maximised
     bool m_maximisedOnScreen = false; // the window system has shown it maximised
 };
 

@@ -1,5 +1,6 @@
 #include "tests/execution/ExecutionFixture.h"
 #include "tests/support/Screenshots.h"
+#include "tests/support/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -107,15 +108,6 @@ void dragToResize(const QWidget& window)
     runTool("xdotool", steps);
 }
 
-// True when the window manager holds `window` maximised both ways.
-bool maximisedByTheWindowManager(const QWidget& window)
-{
-    const QString state =
-        runTool("xprop", {"-id", QString::number(window.winId()), "_NET_WM_STATE"});
-    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
-           state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
-}
-
 } // namespace
 
 // Size 24 from a window just shown, line 1 within the first tick, as both
@@ -139,7 +131,8 @@ TEST_F(ExecutionScreens, Size24MaximisesFromTheFirstLineAndStaysMaximised)
         for (const Variant variant : {Variant::Editor, Variant::Runner}) {
             for (int attempt = 1; attempt <= 3; ++attempt) {
                 SCOPED_TRACE(testing::Message()
-                             << program.what << (variant == Variant::Editor ? ", editor" : ", runner")
+                             << program.what
+                             << (variant == Variant::Editor ? ", editor" : ", runner")
                              << ", attempt " << attempt);
                 // As each program starts a run: the editor's run command shows
                 // the window in front and then copies the program and its
@@ -173,7 +166,7 @@ TEST_F(ExecutionScreens, Size24MaximisesFromTheFirstLineAndStaysMaximised)
                     maximised = large;
                 }
                 EXPECT_TRUE(maximised) << "maximised";
-                EXPECT_TRUE(maximisedByTheWindowManager(*w));
+                EXPECT_TRUE(WindowManager::maximised(w->winId()));
                 EXPECT_GT(w->frameGeometry().width(), screen.width() * 9 / 10);
                 EXPECT_TRUE(sizeHintsOf(*w).resizable);
                 w->close();

@@ -2,10 +2,12 @@
 
 #include "common/ProgramPicture.h"
 #include "editor/window/EditorWindow.h"
+#include "platform/Twips.h"
 #include "tests/support/ProgramPictures.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UnreadableFiles.h"
+#include "tests/support/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,7 +20,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 using namespace pemo;
@@ -252,4 +256,77 @@ TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
     EXPECT_EQ(QColor(shot.pixel(10, 3)), QColor(Qt::white));
     EXPECT_EQ(QColor(shot.pixel(10, 2)), QColor(Qt::black));
     EXPECT_EQ(m_runner.state(), QProcess::Running) << "a halted run ends neither window nor runner";
+}
+
+// The size pixel shapes the window from the first pass of line 1, for a
+// program that halts there and for one that loops through line 1 again and
+// again. The window manager answers at its own time, so each case runs
+// several times, from the start of a fresh runner.
+TEST_F(RunnerProcess, TheSizePixelShapesTheWindowFromTheFirstLine)
+{
+    const std::vector<int> loops(40, 36); // no code, above 35: on to the next line
+    const std::vector<int> halts{0};
+    // The runner's window as the window manager holds it.
+    struct WindowOnScreen
+    {
+        QSize outer;
+        bool maximised = false;
+    };
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize small(platform::px(7500), platform::px(4500));
+    const QSize standard(platform::px(8500), platform::px(6500));
+    const struct
+    {
+        int size;
+        const std::vector<int>& program;
+        const char* what;
+        int attempts;
+        std::function<bool(const WindowOnScreen&)> expected;
+    } cases[] = {
+        {24, loops, "24, looping", 3,
+         [&](const WindowOnScreen& w) { return w.maximised && w.outer.width() >= screen.width(); }},
+        {24, halts, "24, halting", 3,
+         [&](const WindowOnScreen& w) { return w.maximised && w.outer.width() >= screen.width(); }},
+        {8, loops, "8, looping", 1,
+         [&](const WindowOnScreen& w) { return !w.maximised && w.outer == small; }},
+        {16, halts, "16, halting", 1,
+         [&](const WindowOnScreen& w) { return !w.maximised && w.outer == standard; }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(
+            picture::savePicture(test::programPicture(c.program, c.size), m_drive.filePath("pemo"))
+                .ok());
+        for (int attempt = 1; attempt <= c.attempts; ++attempt) {
+            SCOPED_TRACE(testing::Message() << c.what << ", attempt " << attempt);
+            m_runner.start();
+            ASSERT_TRUE(m_runner.waitForStarted());
+            ASSERT_TRUE(waitForWindow(QString())) << "the runner's window";
+            const quint64 id =
+                xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())})
+                    .trimmed()
+                    .toULongLong();
+            const auto look = [id] {
+                return WindowOnScreen{test::WindowManager::outerSize(id),
+                                      test::WindowManager::maximised(id)};
+            };
+            QElapsedTimer clock;
+            clock.start();
+            WindowOnScreen seen = look();
+            while (!c.expected(seen) && clock.elapsed() < 3000) {
+                QThread::msleep(50);
+                seen = look();
+            }
+            EXPECT_TRUE(c.expected(seen))
+                << "outer " << seen.outer.width() << " x " << seen.outer.height() << ", maximised "
+                << seen.maximised;
+            // and it stays so while the program goes on
+            QThread::msleep(400);
+            seen = look();
+            EXPECT_TRUE(c.expected(seen))
+                << "later: outer " << seen.outer.width() << " x " << seen.outer.height()
+                << ", maximised " << seen.maximised;
+            m_runner.kill();
+            m_runner.waitForFinished();
+        }
+    }
 }

@@ -61,4 +61,27 @@ QString name(const QWidget* window)
     return quote < 0 ? line : line.mid(quote + 1).chopped(1);
 }
 
+bool maximised(quint64 window)
+{
+    const QString state = run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") &&
+           state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+QSize outerSize(quint64 window)
+{
+    static const QRegularExpression clientSize(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+    static const QRegularExpression extents(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    const QString id = QString::number(window);
+    const QRegularExpressionMatch client =
+        clientSize.match(run("xdotool", {"getwindowgeometry", id}));
+    const QRegularExpressionMatch frame =
+        extents.match(run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    if (!client.hasMatch() || !frame.hasMatch())
+        return {};
+    const auto at = [](const QRegularExpressionMatch& m, int i) { return m.captured(i).toInt(); };
+    return {at(client, 1) + at(frame, 1) + at(frame, 2),
+            at(client, 2) + at(frame, 3) + at(frame, 4)};
+}
+
 } // namespace pemo::test::WindowManager

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -26,6 +27,14 @@ bool activate(const QWidget* window);
 
 // The title the window manager has for `window` (_NET_WM_NAME).
 QString name(const QWidget* window);
+
+// True when the window manager holds the window with this X id maximised
+// both ways (_NET_WM_STATE).
+bool maximised(quint64 window);
+
+// The outer size of the window with this X id: its client area and the
+// frame the window manager gives it (_NET_FRAME_EXTENTS); empty when unknown.
+QSize outerSize(quint64 window);
 
 } // namespace WindowManager
 
