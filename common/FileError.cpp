@@ -1,5 +1,7 @@
 #include "common/FileError.h"
 
+#include <cerrno>
+
 namespace pemo::picture {
 
 namespace {
@@ -25,7 +27,8 @@ TaskWords wordsFor(FileTask task)
     return {u"", u""};
 }
 
-QString reasonFor(FileFault fault)
+// Why the file failed, from the fault alone; `writing` for a save.
+QString reasonFor(FileFault fault, bool writing)
 {
     const QString unreadable = QStringLiteral("ファイルを読み込めません。");
     switch (fault) {
@@ -38,6 +41,10 @@ QString reasonFor(FileFault fault)
     case FileFault::Missing:
         return QStringLiteral("ファイルがありません。");
     case FileFault::NotAFile:
+        if (writing)
+            return QStringLiteral(
+                "ファイルに書き込めません。ふつうのファイルではありません"
+                "（フォルダや特殊なファイルです）。保存先にあるものは元のままです。");
         return unreadable +
                QStringLiteral("ふつうのファイルではありません（フォルダや特殊なファイルです）。");
     case FileFault::TooLarge:
@@ -57,16 +64,50 @@ QString reasonFor(FileFault fault)
 
 } // namespace
 
+QString systemReason(int systemError)
+{
+    switch (systemError) {
+    case 0:
+        return {};
+    case ENOSPC:
+        return QStringLiteral("ディスクに空きがありません");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("許可がありません");
+    case EROFS:
+        return QStringLiteral("読み取り専用のファイルシステムです");
+    case EISDIR:
+        return QStringLiteral("フォルダです");
+    case ENOTDIR:
+        return QStringLiteral("パスの途中にフォルダではないものがあります");
+    case EFBIG:
+        return QStringLiteral("ファイルが大きすぎます");
+    case ENOENT:
+        return QStringLiteral("そのようなファイルやフォルダはありません");
+    case EIO:
+        return QStringLiteral("入出力エラーです");
+    }
+    return qt_error_string(systemError);
+}
+
 QString fileNotice(FileTask task, const QString& systemPath, const QString& realFile,
                    const FileError& error)
 {
     const TaskWords words = wordsFor(task);
-    QString text = QString::fromUtf16(words.headline) + u'\n' + reasonFor(error.fault) + u'\n' +
+    // A missing folder's detail says which folder and why there is none: it
+    // stands in the reason's place instead of saying the same again.
+    const bool detailIsTheReason = error.fault == FileFault::NoFolder && !error.detail.isEmpty();
+    const QString reason =
+        detailIsTheReason ? error.detail : reasonFor(error.fault, task == FileTask::SaveProgram);
+    QString text = QString::fromUtf16(words.headline) + u'\n' + reason + u'\n' +
                    QString::fromUtf16(words.pathLabel) + QStringLiteral(": ") + systemPath +
                    QStringLiteral("\nファイル: ") +
                    (realFile.isEmpty() ? QStringLiteral("-") : realFile);
-    if (!error.detail.isEmpty())
-        text += QStringLiteral("\n(") + error.detail + u')';
+    const QString more = error.systemError != 0 ? systemReason(error.systemError)
+                         : detailIsTheReason    ? QString()
+                                                : error.detail;
+    if (!more.isEmpty())
+        text += QStringLiteral("\n（") + more + u'）';
     return text;
 }
 

@@ -26,9 +26,13 @@ enum class FileFault
 struct FileError
 {
     FileFault fault = FileFault::None;
-    // The system's own words (Qt's or the C library's), or which part of a
-    // damaged bitmap is wrong; may be empty.
+    // More in our own words: which part of a damaged bitmap is wrong, which
+    // drive c: folder there is none of and why; or, where the system gave no
+    // error number, the words it gave instead. May be empty.
     QString detail;
+    // The system's error number (errno) when it was the system that refused;
+    // 0 when there is none.
+    int systemError = 0;
 
     bool ok() const { return fault == FileFault::None; }
 };
@@ -42,9 +46,15 @@ enum class FileTask
     ShowPicture, // a ShowPicture instruction
 };
 
+// The system's reason for an error number, in Japanese for the reasons a
+// file commonly fails with, in the system's own words for the rest; empty
+// for 0.
+QString systemReason(int systemError);
+
 // The notice that tells a file problem, the same for every task: what could
-// not be done, why, the system path and the real file behind it, and the
-// system's own words when there are any.
+// not be done and why, the system path and the real file behind it, and the
+// system's reason when there is one. Each is said once: for a missing drive
+// c: folder the detail, which names the folder, is the reason.
 QString fileNotice(FileTask task, const QString& systemPath, const QString& realFile,
                    const FileError& error);
 

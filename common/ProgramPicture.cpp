@@ -45,12 +45,12 @@ FileError readRegularFile(const QString& filePath, QByteArray& data)
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return {FileFault::Missing, {}};
-        return {FileFault::CannotRead, qt_error_string(error)};
+        return {FileFault::CannotRead, {}, error};
     }
     const auto closeIt = qScopeGuard([fd] { ::close(fd); });
     struct stat info = {};
     if (::fstat(fd, &info) != 0)
-        return {FileFault::CannotRead, qt_error_string(errno)};
+        return {FileFault::CannotRead, {}, errno};
     if (!S_ISREG(info.st_mode))
         return {FileFault::NotAFile, {}};
     if (info.st_size > MaxPictureFileBytes)
@@ -63,7 +63,7 @@ FileError readRegularFile(const QString& filePath, QByteArray& data)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return {FileFault::CannotRead, qt_error_string(errno)};
+            return {FileFault::CannotRead, {}, errno};
         if (got == 0)
             return {};
         data.append(chunk, got);
@@ -90,14 +90,43 @@ LoadResult loadPicture(const QString& filePath)
 
 namespace {
 
-// Puts the written bytes on the disk, where a file system that allots space
-// late tells a full disk only now. Returns the system's words for a failure;
-// a file system that cannot sync is no failure.
-QString syncToDisk(QSaveFile& file)
+// Only a regular file is replaced by a save. QSaveFile follows links and
+// renames its new file over whatever the path leads to, so a slot linked to
+// a device, a FIFO or a folder would lose that thing and the save would be
+// told as done. A link to a regular file is written through: the file gets
+// the new content and the link stays a link. Where nothing stands yet, and
+// where a link leads to nothing, the file is made, as QSaveFile makes a
+// dangling link's target: the same as a link to a file, only the first time.
+FileError checkWhatIsReplaced(const QString& filePath)
 {
-    if (::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP)
+    struct stat info = {};
+    if (::stat(QFile::encodeName(filePath).constData(), &info) == 0)
+        return S_ISREG(info.st_mode) ? FileError{} : FileError{FileFault::NotAFile, {}};
+    const int error = errno;
+    if (error == ENOENT)
         return {};
-    return qt_error_string(errno);
+    return {FileFault::CannotWrite, {}, error};
+}
+
+// A failed QSaveFile call: the system's error number, read right after it,
+// or Qt's words where the system set none.
+FileError writeFailure(const QSaveFile& file, int error)
+{
+    if (error != 0)
+        return {FileFault::CannotWrite, {}, error};
+    return {FileFault::CannotWrite,
+            file.error() != QFileDevice::NoError ? file.errorString() : QString()};
+}
+
+// Puts the written bytes on the disk, where a file system that allots space
+// late tells a full disk only now. Returns the system's error number for a
+// failure; a file system that cannot sync is no failure.
+int syncToDisk(QSaveFile& file)
+{
+    if (::fsync(file.handle()) == 0)
+        return 0;
+    const int error = errno;
+    return error == EINVAL || error == EROFS || error == ENOTSUP ? 0 : error;
 }
 
 } // namespace
@@ -106,25 +135,51 @@ FileError savePicture(const QImage& image, const QString& filePath)
 {
     if (filePath.isEmpty())
         return {FileFault::NoPath, {}};
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return {FileFault::CannotWrite, file.errorString()};
     // Qt writes every picture of more than eight bits a pixel as 24-bit BMP.
-    const bool encoded = image.convertToFormat(QImage::Format_RGB32).save(&file, "BMP");
+    // Encoded in memory first, so that every write to the file is one of ours
+    // and its error number is the one read after it.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
+            return {FileFault::CannotWrite, {}};
+    }
+    if (FileError refused = checkWhatIsReplaced(filePath); !refused.ok())
+        return refused;
+
+    QSaveFile file(filePath);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int error = errno;
+        // A folder put there since the look above is told as one, not in Qt's words.
+        if (FileError refused = checkWhatIsReplaced(filePath); !refused.ok())
+            return refused;
+        return writeFailure(file, error);
+    }
     // The bytes wait in the file's buffer until they are flushed, and a full
     // disk or a file-size limit shows only then; commit() does not look at
     // that failure and would put the short file in place of the earlier one.
-    const bool flushed = encoded && file.flush() && file.error() == QFileDevice::NoError;
-    const QString syncFailure = flushed ? syncToDisk(file) : QString();
-    if (!flushed || !syncFailure.isEmpty()) {
-        const QString detail = !syncFailure.isEmpty()                 ? syncFailure
-                               : file.error() != QFileDevice::NoError ? file.errorString()
-                                                                      : QString();
+    errno = 0;
+    const bool written =
+        file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    const int writeError = errno;
+    const int syncError = written ? syncToDisk(file) : 0;
+    if (!written || syncError != 0) {
+        const FileError failure = syncError != 0 ? FileError{FileFault::CannotWrite, {}, syncError}
+                                                 : writeFailure(file, writeError);
         file.cancelWriting();
-        return {FileFault::CannotWrite, detail};
+        return failure;
     }
+    // Looked at again just before the rename: what was put at the path while
+    // the file was written is not replaced either.
+    if (FileError refused = checkWhatIsReplaced(filePath); !refused.ok()) {
+        file.cancelWriting();
+        return refused;
+    }
+    errno = 0;
     if (!file.commit())
-        return {FileFault::CannotWrite, file.errorString()};
+        return writeFailure(file, errno);
     return {};
 }
 

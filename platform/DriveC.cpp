@@ -42,21 +42,21 @@ QString DriveC::problem()
                           "絶対パスの XDG_DATA_HOME も、HOME も設定されていません。");
 }
 
-QString DriveC::make()
+DriveC::Unmade DriveC::make()
 {
     const QString folder = root();
     if (folder.isEmpty())
-        return problem();
+        return {problem()};
     std::error_code error;
     std::filesystem::create_directories(
         std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
     if (QFileInfo(folder).isDir())
         return {};
-    QString text =
-        QStringLiteral("ドライブ c: にあたるフォルダ %1 を作れませんでした。").arg(folder);
-    if (error)
-        text += QStringLiteral("(%1)").arg(QString::fromLocal8Bit(error.message()));
-    return text;
+    // The file system's errors come as errno values.
+    const bool fromTheSystem = error && (error.category() == std::generic_category() ||
+                                         error.category() == std::system_category());
+    return {QStringLiteral("ドライブ c: にあたるフォルダ %1 を作れませんでした。").arg(folder),
+            fromTheSystem ? error.value() : 0};
 }
 
 QString DriveC::resolve(const QString& systemPath)

@@ -19,10 +19,20 @@ QString root();
 // Why there is no folder, in the user's words; empty while there is one.
 QString problem();
 
+// Why there is no folder to write in: which folder and why, in the user's
+// words, and the system's error number when it was the system that refused
+// (0 otherwise). No text: the folder stands.
+struct Unmade
+{
+    QString text;
+    int systemError = 0;
+
+    bool none() const { return text.isEmpty(); }
+};
+
 // Makes the folder, and the folders above it, before a file is written
-// there: reading never creates it. Returns an empty text when the folder
-// stands, otherwise why it cannot be made.
-QString make();
+// there: reading never creates it.
+Unmade make();
 
 // The real file a system path names: "c:\pemoデータ" -> <root>/pemoデータ.
 // A path that would climb out of the folder ("c:\..\x") names nothing

@@ -24,10 +24,11 @@ void SaveFinisher::run(EditorWindow& window)
     const QString systemPath = window.programPath()->text();
     const QString realFile = platform::DriveC::resolve(systemPath);
     // Writing is what makes the drive c: folder.
-    const QString noFolder = platform::DriveC::make();
+    const platform::DriveC::Unmade noFolder = platform::DriveC::make();
     const picture::FileError problem =
-        noFolder.isEmpty() ? picture::savePicture(window.canvas()->image(), realFile)
-                           : picture::FileError{picture::FileFault::NoFolder, noFolder};
+        noFolder.none()
+            ? picture::savePicture(window.canvas()->image(), realFile)
+            : picture::FileError{picture::FileFault::NoFolder, noFolder.text, noFolder.systemError};
     window.finisherTimer()->setInterval(0);
     window.fileRequests().startHeld();
 

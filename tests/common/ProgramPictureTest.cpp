@@ -2,18 +2,24 @@
 
 #include "common/CodeTable.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FolderSnapshot.h"
+#include "tests/support/QStringPrinting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace pemo;
@@ -239,14 +245,12 @@ TEST(ProgramPicture, AFailedSaveLeavesTheEarlierFileWhole)
             error = savePicture(second, path);
         }
         EXPECT_EQ(error.fault, FileFault::CannotWrite);
-        EXPECT_FALSE(error.detail.isEmpty()) << "the system's words are kept";
+        EXPECT_EQ(error.systemError, EFBIG) << "the system's reason is kept";
         EXPECT_EQ(bytesOf(path), before);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                   QStringList{"slot"})
             << "no temporary file left";
     }
-    EXPECT_EQ(savePicture(first, dir.filePath("no/such/folder/slot")).fault,
-              FileFault::CannotWrite);
     EXPECT_EQ(savePicture(first, QString()).fault, FileFault::NoPath);
 
     // With room again the same save goes through.
@@ -283,10 +287,164 @@ TEST(ProgramPicture, AFullDiskLeavesTheEarlierFileWhole)
 
     const FileError error = savePicture(blackCanvas(), path);
     EXPECT_EQ(error.fault, FileFault::CannotWrite);
-    EXPECT_FALSE(error.detail.isEmpty());
+    EXPECT_EQ(error.systemError, ENOSPC);
     EXPECT_EQ(bytesOf(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{"filler", "slot"}));
+}
+
+namespace {
+
+// A character device of our own, as /dev/null is one: made in the test's
+// folder, never a link to the system's node. False where nodes cannot be made.
+bool makeCharacterDevice(const QString& path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+
+} // namespace
+
+// A save replaces a regular file only, links to one followed; anything else
+// at the slot's path (a device, a FIFO, a folder, through a link or not) is
+// refused and left as it was, so the failure is never told as a save.
+TEST(ProgramPicture, ASaveReplacesOnlyARegularFile)
+{
+    QTemporaryDir dir;
+    QImage first = blackCanvas();
+    first.setPixel(1, 1, colourOf(74));
+    QImage second = blackCanvas();
+    second.setPixel(1, 1, colourOf(82));
+    ASSERT_TRUE(savePicture(first, dir.filePath("first.bmp")).ok());
+    ASSERT_TRUE(savePicture(second, dir.filePath("second.bmp")).ok());
+    const QByteArray earlier = bytesOf(dir.filePath("first.bmp"));
+    const QByteArray later = bytesOf(dir.filePath("second.bmp"));
+    const bool devices = makeCharacterDevice(dir.filePath("probe"));
+    QFile::remove(dir.filePath("probe"));
+
+    const auto file = [&](const QString& path) { writeBytes(path, earlier); };
+    const auto link = [](const char* target) {
+        return [target](const QString& path) { ASSERT_TRUE(QFile::link(target, path)); };
+    };
+    const auto fifo = [](const QString& path) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    };
+    const auto folder = [&](const QString& path) {
+        ASSERT_TRUE(QDir().mkpath(path));
+        writeBytes(path + "/inside", earlier);
+    };
+    const auto device = [](const QString& path) { ASSERT_TRUE(makeCharacterDevice(path)); };
+    const struct
+    {
+        const char* what;
+        const char* slot; // the path saved to, in the row's own folder
+        std::function<void(const QString& folder)> make;
+        FileFault fault;
+        int systemError;
+        const char* written; // what gets the new picture when the save goes through
+        bool needsDevices = false;
+    } rows[] = {
+        {"nothing yet", "slot", [](const QString&) {}, FileFault::None, 0, "slot"},
+        {"a regular file", "slot", [&](const QString& f) { file(f + "/slot"); }, FileFault::None, 0,
+         "slot"},
+        {"a link to a regular file", "slot",
+         [&](const QString& f) {
+             file(f + "/target");
+             link("target")(f + "/slot");
+         },
+         FileFault::None, 0, "target"},
+        {"a link to a link to a regular file", "slot",
+         [&](const QString& f) {
+             file(f + "/target");
+             link("target")(f + "/middle");
+             link("middle")(f + "/slot");
+         },
+         FileFault::None, 0, "target"},
+        // The file it names is made, as for a link to a file not there yet.
+        {"a link that leads nowhere", "slot",
+         [&](const QString& f) { link("target")(f + "/slot"); }, FileFault::None, 0, "target"},
+        {"a FIFO", "slot", [&](const QString& f) { fifo(f + "/slot"); }, FileFault::NotAFile, 0,
+         nullptr},
+        {"a link to a FIFO", "slot",
+         [&](const QString& f) {
+             fifo(f + "/fifo");
+             link("fifo")(f + "/slot");
+         },
+         FileFault::NotAFile, 0, nullptr},
+        {"a folder", "slot", [&](const QString& f) { folder(f + "/slot"); }, FileFault::NotAFile, 0,
+         nullptr},
+        {"a link to a folder", "slot",
+         [&](const QString& f) {
+             folder(f + "/folder");
+             link("folder")(f + "/slot");
+         },
+         FileFault::NotAFile, 0, nullptr},
+        {"a character device", "slot", [&](const QString& f) { device(f + "/slot"); },
+         FileFault::NotAFile, 0, nullptr, true},
+        {"a link to a character device", "slot",
+         [&](const QString& f) {
+             device(f + "/null");
+             link("null")(f + "/slot");
+         },
+         FileFault::NotAFile, 0, nullptr, true},
+        {"a link to itself", "slot", [&](const QString& f) { link("slot")(f + "/slot"); },
+         FileFault::CannotWrite, ELOOP, nullptr},
+        {"a file where its folder should be", "plain/slot",
+         [&](const QString& f) { file(f + "/plain"); }, FileFault::CannotWrite, ENOTDIR, nullptr},
+        {"no folder", "none/slot", [](const QString&) {}, FileFault::CannotWrite, ENOENT, nullptr},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.needsDevices && !devices) {
+            std::cout << "no device nodes can be made here: " << r.what << " left out\n";
+            continue;
+        }
+        const QString folder = dir.filePath(QString::number(++row));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        r.make(folder);
+        std::map<QString, QString> expected = test::snapshot(folder);
+
+        const FileError error = savePicture(second, folder + '/' + r.slot);
+
+        EXPECT_EQ(int(error.fault), int(r.fault));
+        EXPECT_EQ(error.systemError, r.systemError)
+            << systemReason(error.systemError).toStdString();
+        if (r.written)
+            expected[r.written] = test::contentOf(later);
+        EXPECT_EQ(test::snapshot(folder), expected)
+            << (r.written ? "only the file the path leads to is new" : "all is as it was");
+    }
+}
+
+// The reasons the system gives most often are told in Japanese; any other
+// is told in the system's own words, never as nothing.
+TEST(FileNotice, TellsTheSystemsReasonInJapanese)
+{
+    const struct
+    {
+        int systemError;
+        const char* reason;
+    } rows[] = {
+        {ENOSPC, "ディスクに空きがありません"},
+        {EACCES, "許可がありません"},
+        {EPERM, "許可がありません"},
+        {EROFS, "読み取り専用のファイルシステムです"},
+        {EISDIR, "フォルダです"},
+        {ENOTDIR, "パスの途中にフォルダではないものがあります"},
+        {EFBIG, "ファイルが大きすぎます"},
+        {ENOENT, "そのようなファイルやフォルダはありません"},
+        {EIO, "入出力エラーです"},
+        {0, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.systemError);
+        EXPECT_EQ(systemReason(row.systemError), QString::fromUtf8(row.reason));
+    }
+    for (int other : {EMFILE, ELOOP, ETXTBSY}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(systemReason(other), qt_error_string(other)) << "the system's words";
+        EXPECT_FALSE(systemReason(other).isEmpty());
+    }
 }
 
 TEST(FileNotice, SaysWhatFailedWhyAndWhereInJapanese)
@@ -299,7 +457,88 @@ TEST(FileNotice, SaysWhatFailedWhyAndWhereInJapanese)
                                      "絵: c:\\3.bmp\nファイル: /d/3.bmp"));
     EXPECT_TRUE(fileNotice(FileTask::SaveProgram, "c:\\x", {}, {FileFault::NoPath, {}})
                     .contains(QStringLiteral("\nファイル: -")));
-    EXPECT_TRUE(fileNotice(FileTask::SaveProgram, "c:\\x", "/x",
-                           {FileFault::CannotWrite, QStringLiteral("File too large")})
-                    .endsWith(QStringLiteral("\n(File too large)")));
+}
+
+// Each fact once, the system's reason last and in Japanese where it has one.
+TEST(FileNotice, SaysEachFactOnce)
+{
+    const QString path = QStringLiteral("c:\\pemoデータ");
+    const QString file = QStringLiteral("/d/pemoデータ");
+    const struct
+    {
+        const char* what;
+        FileTask task;
+        FileError error;
+        QString realFile;
+        const char* notice;
+    } rows[] = {
+        {"a write the system refused",
+         FileTask::SaveProgram,
+         {FileFault::CannotWrite, {}, EFBIG},
+         file,
+         "プログラムは保存されませんでした。\n"
+         "ファイルに書き込めません。保存先にあったファイルは元のままです。\n"
+         "保存先: c:\\pemoデータ\nファイル: /d/pemoデータ\n（ファイルが大きすぎます）"},
+        {"a save to what is no file",
+         FileTask::SaveProgram,
+         {FileFault::NotAFile},
+         file,
+         "プログラムは保存されませんでした。\n"
+         "ファイルに書き込めません。ふつうのファイルではありません"
+         "（フォルダや特殊なファイルです）。保存先にあるものは元のままです。\n"
+         "保存先: c:\\pemoデータ\nファイル: /d/pemoデータ"},
+        {"an open of what is no file",
+         FileTask::OpenProgram,
+         {FileFault::NotAFile},
+         file,
+         "プログラムを開けませんでした。\n"
+         "ファイルを読み込めません。ふつうのファイルではありません"
+         "（フォルダや特殊なファイルです）。\n"
+         "開く先: c:\\pemoデータ\nファイル: /d/pemoデータ"},
+        {"a read the system refused",
+         FileTask::RunProgram,
+         {FileFault::CannotRead, {}, EIO},
+         file,
+         "プログラムを実行できません。\nファイルを読み込めません。\n"
+         "プログラム: c:\\pemoデータ\nファイル: /d/pemoデータ\n（入出力エラーです）"},
+        {"a drive c: folder that cannot be made",
+         FileTask::SaveProgram,
+         {FileFault::NoFolder,
+          QStringLiteral("ドライブ c: にあたるフォルダ /d を作れませんでした。"), ENOTDIR},
+         file,
+         "プログラムは保存されませんでした。\n"
+         "ドライブ c: にあたるフォルダ /d を作れませんでした。\n"
+         "保存先: c:\\pemoデータ\nファイル: /d/pemoデータ\n"
+         "（パスの途中にフォルダではないものがあります）"},
+        {"no drive c: folder to be found",
+         FileTask::ShowPicture,
+         {FileFault::NoFolder, QStringLiteral("ドライブ c: にあたるフォルダが決まりません。")},
+         QString(),
+         "絵を表示できませんでした。\nドライブ c: にあたるフォルダが決まりません。\n"
+         "絵: c:\\pemoデータ\nファイル: -"},
+        {"a missing folder with nothing more to say",
+         FileTask::SaveProgram,
+         {FileFault::NoFolder},
+         QString(),
+         "プログラムは保存されませんでした。\nドライブ c: にあたるフォルダがありません。\n"
+         "保存先: c:\\pemoデータ\nファイル: -"},
+        {"a damaged bitmap",
+         FileTask::OpenProgram,
+         {FileFault::Damaged, QStringLiteral("ヘッダが途中で切れています")},
+         file,
+         "プログラムを開けませんでした。\nファイルを読み込めません。絵のデータが壊れています。\n"
+         "開く先: c:\\pemoデータ\nファイル: /d/pemoデータ\n（ヘッダが途中で切れています）"},
+        {"words of the system's with no number",
+         FileTask::SaveProgram,
+         {FileFault::CannotWrite, QStringLiteral("Unknown error")},
+         file,
+         "プログラムは保存されませんでした。\n"
+         "ファイルに書き込めません。保存先にあったファイルは元のままです。\n"
+         "保存先: c:\\pemoデータ\nファイル: /d/pemoデータ\n（Unknown error）"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(fileNotice(row.task, path, row.realFile, row.error),
+                  QString::fromUtf8(row.notice));
+    }
 }

@@ -1,9 +1,11 @@
 #include "platform/DriveC.h"
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -94,7 +96,8 @@ TEST(DriveC, FollowsTheXdgRuleAndCreatesNothingWhenItIsLookedUp)
         EXPECT_EQ(DriveC::problem().isEmpty(), !c.folder.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(base)) << "looking the folder up makes nothing";
         if (c.folder.isEmpty()) {
-            EXPECT_EQ(DriveC::make(), DriveC::problem()) << "nothing to make: it says why";
+            EXPECT_EQ(DriveC::make().text, DriveC::problem()) << "nothing to make: it says why";
+            EXPECT_EQ(DriveC::make().systemError, 0) << "no system refused anything";
         }
     }
 }
@@ -105,15 +108,42 @@ TEST(DriveC, AWriteMakesTheFolderOrSaysWhyItCannot)
     const QByteArray drive = (base + "/deep/c").toUtf8();
     const Variables variables{{"PEMO_DRIVE_C", drive.constData()}};
 
-    EXPECT_EQ(DriveC::make(), QString());
+    EXPECT_TRUE(DriveC::make().none());
     EXPECT_TRUE(QFileInfo(base + "/deep/c").isDir());
-    EXPECT_EQ(DriveC::make(), QString()) << "a folder that stands is fine";
+    EXPECT_TRUE(DriveC::make().none()) << "a folder that stands is fine";
+}
 
-    // A file where a folder on the way should be.
-    ASSERT_TRUE(QDir(base + "/deep/c").removeRecursively());
-    QFile blocker(base + "/deep/c");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString problem = DriveC::make();
-    EXPECT_TRUE(problem.contains(base + "/deep/c")) << problem.toStdString();
+// Where the folder cannot be made, make() names it in our words and leaves
+// the system's reason to its error number: the notice says each once.
+TEST(DriveC, AFolderThatCannotBeMadeIsNamedWithTheSystemsErrorNumber)
+{
+    const QString base = TestEnvironment::get().driveCFile("blocked");
+    const struct
+    {
+        const char* what;
+        const char* file;   // a plain file put in the way, under base
+        const char* folder; // the drive c: folder asked for, under base
+        int systemError;
+    } cases[] = {
+        {"a file in the folder's place", "c", "c", ENOTDIR},
+        {"a file where a folder above it should be", "file", "file/c", ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(base).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(base));
+        QFile blocker(base + '/' + c.file);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString folder = base + '/' + c.folder;
+        const QByteArray value = folder.toUtf8();
+        const Variables variables{{"PEMO_DRIVE_C", value.constData()}};
+
+        const DriveC::Unmade unmade = DriveC::make();
+        EXPECT_EQ(
+            unmade.text,
+            QStringLiteral("ドライブ c: にあたるフォルダ %1 を作れませんでした。").arg(folder));
+        EXPECT_EQ(unmade.systemError, c.systemError);
+        EXPECT_FALSE(unmade.none());
+    }
 }

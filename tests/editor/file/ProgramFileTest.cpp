@@ -1,12 +1,14 @@
 #include "editor/dialogs/ConfirmNewDialog.h"
 #include "editor/window/EditorCommands.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/UnreadableFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QtEndian>
+#include <sys/stat.h>
 
 using namespace pemo;
 using namespace pemo::test;
@@ -315,8 +317,39 @@ TEST_F(ProgramFile, TheFirstSaveMakesTheDriveCFolderOrSaysWhyItCannot)
     tick(41);
     ASSERT_EQ(notices().size(), 2);
     EXPECT_EQ(notices()[0], QStringLiteral("保存しました。"));
-    EXPECT_TRUE(notices()[1].contains(blocked)) << notices()[1].toStdString();
-    EXPECT_TRUE(notices()[1].contains(QStringLiteral("作れませんでした"))) << "it says why";
+    // Which folder could not be made, once, and the system's reason in Japanese.
+    EXPECT_EQ(notices()[1], QStringLiteral("プログラムは保存されませんでした。\n"
+                                           "ドライブ c: にあたるフォルダ %1 を作れませんでした。\n"
+                                           "保存先: c:\\pemoデータ\nファイル: %1/pemoデータ\n"
+                                           "（パスの途中にフォルダではないものがあります）")
+                                .arg(blocked));
     EXPECT_EQ(Editor::current(), &w) << "the editor goes on";
     qputenv("PEMO_DRIVE_C", saved);
+}
+
+// A slot that leads to something other than a regular file (here a link to
+// a FIFO) is not replaced by the save: the notice after "保存しました。" says
+// the program was not saved, and the FIFO stays a FIFO.
+TEST_F(ProgramFile, ASaveToASlotLinkedToAFifoIsRefusedAndTold)
+{
+    Editor& w = editor();
+    w.lineField(1)->setText("8");
+    const QString fifo = TestEnvironment::get().driveCFile("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, slotFile(1)));
+    save(w, 1);
+    tick(41);
+    ASSERT_EQ(notices().size(), 2);
+    EXPECT_EQ(notices()[0], QStringLiteral("保存しました。"));
+    EXPECT_EQ(notices()[1],
+              QStringLiteral("プログラムは保存されませんでした。\n"
+                             "ファイルに書き込めません。ふつうのファイルではありません"
+                             "（フォルダや特殊なファイルです）。保存先にあるものは元のままです。\n"
+                             "保存先: c:\\pemoデータ\nファイル: %1")
+                  .arg(slotFile(1)));
+    struct stat info = {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO is left as it was";
+    EXPECT_EQ(QFileInfo(slotFile(1)).symLinkTarget(), fifo) << "and so is the link";
+    EXPECT_EQ(Editor::current(), &w) << "the editor goes on";
 }
