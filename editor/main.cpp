@@ -1,5 +1,6 @@
 #include "editor/startup/ColourModeDialog.h"
 #include "editor/startup/SplashWindow.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/InterfaceFont.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    pemo::platform::FileSizeSignal::failWritesInsteadOfEnding();
     const auto app = pemo::platform::GraphicalDisplay::open(argc, argv, "pemo2.0");
     QApplication::setApplicationName(QStringLiteral("pemo2.0"));
     if (!pemo::editor::ColourModeDialog::displayCanShowTheEditor())

@@ -1,6 +1,7 @@
 // pemorun: runs the program saved at "c:\pemo" without the editor.
 
 #include "execution/ExecutionWindow.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/InterfaceFont.h"
 #include "runner/RunnerLoader.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    pemo::platform::FileSizeSignal::failWritesInsteadOfEnding();
     const auto app = pemo::platform::GraphicalDisplay::open(argc, argv, "pemorun");
     QApplication::setApplicationName(QStringLiteral("pemorun"));
     pemo::platform::InterfaceFont::install();

@@ -4,6 +4,7 @@
 #include "editor/window/EditorWindow.h"
 #include "platform/Twips.h"
 #include "tests/support/ProgramPictures.h"
+#include "tests/support/RealPrograms.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UnreadableFiles.h"
@@ -53,6 +54,7 @@ protected:
         environment.insert("PEMO_DRIVE_C", m_drive.path());
         m_runner.setProcessEnvironment(environment);
         m_runner.setProgram(QStringLiteral(PEMORUN));
+        test::startAsFromAShell(m_runner);
     }
     void TearDown() override
     {
@@ -66,19 +68,9 @@ protected:
     QStringList windowTitles()
     {
         QStringList titles;
-        const QString ids =
-            xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())});
-        for (const QString& id : ids.split('\n', Qt::SkipEmptyParts))
-            titles << xdotool({"getwindowname", id}).trimmed();
+        for (const QString& id : test::windowsOf(m_runner.processId()))
+            titles << test::xdotool({"getwindowname", id}).trimmed();
         return titles;
-    }
-
-    static QString xdotool(const QStringList& arguments)
-    {
-        QProcess tool;
-        tool.start("xdotool", arguments);
-        tool.waitForFinished();
-        return QString::fromUtf8(tool.readAllStandardOutput());
     }
 
     // Waits (real time, bounded) until the runner shows a window titled `title`.
@@ -99,11 +91,9 @@ protected:
     // though the runner ends on the press.
     void answerNotice()
     {
-        const QString notice =
-            xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())})
-                .trimmed();
-        xdotool({"windowactivate", "--sync", notice});
-        xdotool({"key", "Return"});
+        const QString notice = test::windowsOf(m_runner.processId()).value(0);
+        test::xdotool({"windowactivate", "--sync", notice});
+        test::xdotool({"key", "Return"});
     }
 
     // The keys held down on the display, as X key codes.
@@ -190,6 +180,17 @@ TEST_F(RunnerProcess, AMissingProgramIsToldAndEndsWithoutItsWindow)
     }
 }
 
+// A write past a file-size limit would fail, not end the runner: it sets
+// SIGXFSZ aside itself, as the editor does, started here as from a shell.
+TEST_F(RunnerProcess, SetsTheFileSizeSignalAside)
+{
+    m_runner.start();
+    ASSERT_TRUE(m_runner.waitForStarted());
+    ASSERT_TRUE(waitForWindow(QStringLiteral("velquarro pemo2.0"))) << "it is under way";
+    EXPECT_TRUE(test::ignores(m_runner.processId(), SIGXFSZ));
+    EXPECT_FALSE(test::ignores(m_runner.processId(), SIGTERM)) << "that signal only";
+}
+
 TEST_F(RunnerProcess, StartingCreatesNoDriveCFolder)
 {
     const struct
@@ -245,9 +246,7 @@ TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
     ASSERT_TRUE(m_runner.waitForStarted());
     ASSERT_TRUE(waitForWindow(QString())) << "the window, with an empty caption";
     QThread::msleep(300);
-    const QString id =
-        xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())})
-            .trimmed();
+    const QString id = test::windowsOf(m_runner.processId()).value(0);
     // The runner's window grabbed from the screen, as a person sees it.
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(id.toULongLong()).toImage();
     test::saveScreenshot(shot, "runner-window");
@@ -301,10 +300,7 @@ TEST_F(RunnerProcess, TheSizePixelShapesTheWindowFromTheFirstLine)
             m_runner.start();
             ASSERT_TRUE(m_runner.waitForStarted());
             ASSERT_TRUE(waitForWindow(QString())) << "the runner's window";
-            const quint64 id =
-                xdotool({"search", "--onlyvisible", "--pid", QString::number(m_runner.processId())})
-                    .trimmed()
-                    .toULongLong();
+            const quint64 id = test::windowsOf(m_runner.processId()).value(0).toULongLong();
             const auto look = [id] {
                 return WindowOnScreen{test::WindowManager::outerSize(id),
                                       test::WindowManager::maximised(id)};

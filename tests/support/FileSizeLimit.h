@@ -1,30 +1,25 @@
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace pemo::test {
 
 // While it lives, no file of this process can grow past `bytes`: a write
 // beyond that fails with EFBIG, for root as for anyone else, as a full disk
-// fails a write with ENOSPC. SIGXFSZ, which would end the process, is ignored
-// meanwhile. Only the soft limit moves, so the old one can be put back.
+// fails a write with ENOSPC. The test main sets SIGXFSZ aside as the
+// programs do, so the write fails instead of ending the process. Only the
+// soft limit moves, so the old one can be put back.
 class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &m_old);
         rlimit limit = m_old;
         limit.rlim_cur = bytes;
         m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
@@ -33,7 +28,6 @@ public:
 
 private:
     rlimit m_old = {};
-    void (*m_oldHandler)(int) = nullptr;
     bool m_active = false;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/FileSizeSignal.h"
 #include "platform/InterfaceFont.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -19,6 +20,9 @@ class ResetBetweenTests final : public testing::EmptyTestEventListener
 
 int main(int argc, char** argv)
 {
+    // As in both programs: a write past a file-size limit fails instead of
+    // ending the process.
+    pemo::platform::FileSizeSignal::failWritesInsteadOfEnding();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
