@@ -5,7 +5,6 @@
 #include "platform/Timer.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 namespace pemo::editor {
 
@@ -14,8 +13,22 @@ void FileRequests::ask(Kind kind, int slot)
     const Request request{kind, slot};
     if (!busy())
         start(request);
-    else if (std::find(m_held.begin(), m_held.end(), request) == m_held.end())
+    else if (!onItsWay(request))
         m_held.push_back(request);
+}
+
+bool FileRequests::onItsWay(const Request& request) const
+{
+    for (auto held = m_held.rbegin(); held != m_held.rend(); ++held) {
+        if (*held == request)
+            return true;
+        if (held->kind != Kind::Save || held->slot == request.slot)
+            return false;
+    }
+    // An open waiting for its tick has read nothing yet; the path is the one
+    // it will read.
+    return request.kind == Kind::Open && m_window.openerTimer()->interval() != 0 &&
+           m_window.programPath()->text() == ProgramSlot::path(request.slot);
 }
 
 void FileRequests::startHeld()

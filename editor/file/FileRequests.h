@@ -12,11 +12,19 @@ class EditorWindow;
 // right after the SaveFinisher has written the file, or right after the
 // ProgramOpener has run. So every saved file holds line k at (k, 1), each
 // save writes once and shows one message, and the program saved is the one
-// the user saved. At most one request of each kind and slot is held: a held
-// save reads the line fields when it runs, so a second one held beside it
-// would write the same file again; a request already held keeps its place.
-// Whether the window is busy is read from its timers; only the held requests
-// are kept here, and they go with the window.
+// the user saved. A request is dropped only when an equal one is already on
+// its way with nothing after it that could change what it gives: an equal
+// request is held, or is an open still waiting for its tick, and every request
+// held after it is a save of the other slot. A held save reads the line
+// fields only when it runs and a held open reads its file only then, so the
+// second would write or read the same again; a save of the other slot changes
+// neither the fields nor the slot's file. An open held after a save does:
+// [save 1, open 2] and another save 1 holds that save, and the opened program
+// reaches slot 1. A save that runs never stands for a new one: it has already
+// read the lines before its step, and they may have been typed over since.
+// A request already held keeps its place. Whether the window is busy is read
+// from its timers; only the held requests are kept here, and they go with the
+// window.
 class FileRequests final
 {
 public:
@@ -51,6 +59,7 @@ private:
     };
 
     bool busy() const;
+    bool onItsWay(const Request& request) const;
     void start(const Request& request);
 
     EditorWindow& m_window;

@@ -5,6 +5,7 @@
 #include "editor/window/RunWindow.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/QStringPrinting.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -540,4 +541,81 @@ TEST_F(SaveChain, HeldOpensAreHeldOnceEachAndKeepTheirPlace)
     EXPECT_EQ(picture::colourValue(slotPicture(1), 1, 1), 4137) << "the save after the open";
     EXPECT_EQ(notices().size(), 2);
     EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0);
+}
+
+// Saves and opens asked one after another, the first of them on an idle
+// editor: "S1" and "S2" save a slot, "O1" and "O2" open one, "+3" lets three
+// ticks pass, "L16" types 16 into line 1. Slot 1 holds the program 74, slot 2
+// the program 4137, line 1 reads 8. A request is dropped only where an equal
+// one on its way gives the same; the slot files at the end show where the
+// program of each request has gone.
+TEST_F(SaveChain, HeldRequestsLeaveTheSlotsAsIfEachHadRunInTurn)
+{
+    const struct
+    {
+        const char* asked;
+        int held;     // requests held once all are asked
+        qint64 slot1; // line 1 of each slot's file at the end
+        qint64 slot2;
+        qint64 line1; // line 1 of the editor at the end
+        int saves;    // saves written, one message each
+    } rows[] = {
+        // The open between two saves of slot 1 brings its program there.
+        {"S1 S1 O2 S1", 3, 4137, 4137, 4137, 3},
+        {"S1 S1 S1 O2 S1 S1", 3, 4137, 4137, 4137, 3},
+        {"S1 S1 O2 S2 S1", 4, 4137, 4137, 4137, 4},
+        {"O1 S1 O2 S1", 3, 4137, 4137, 4137, 2},
+        // The open between two opens of slot 2 does not have the last word.
+        {"S1 O2 O1 O2 S1", 4, 4137, 4137, 4137, 2},
+        // A save of the other slot between two equal requests changes nothing
+        // that they give.
+        {"S1 O2 S1 O2 S1", 2, 4137, 4137, 4137, 2},
+        {"S2 S1 S2 S1 S2", 2, 8, 8, 8, 3},
+        {"S1 O2 S1", 2, 4137, 4137, 4137, 2},
+        {"O2 S1", 1, 4137, 4137, 4137, 1},
+        // A save that runs has read its first lines: a save asked beside it is
+        // held, and a line typed over after its step reaches the slot.
+        {"S1 +3 L16 S1", 1, 16, 4137, 16, 2},
+        // An open waiting for its tick has read nothing yet.
+        {"O2 O2", 0, 74, 4137, 4137, 0},
+        {"O1 S2 O1", 1, 74, 74, 74, 1},
+        // An open then a save of one slot, and a save then an open of it.
+        {"S2 O1 S1 O1", 3, 74, 8, 74, 2},
+        {"S1 O2 S2 O2", 3, 8, 4137, 4137, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.asked);
+        TestEnvironment::get().reset();
+        putSlotPicture(1, programPicture({74}));
+        putSlotPicture(2, programPicture({4137}));
+        Editor& w = editor();
+        w.lineField(1)->setText("8");
+        for (const QString& step : QString::fromLatin1(row.asked).split(u' ')) {
+            const int number = step.mid(1).toInt();
+            switch (step.front().toLatin1()) {
+            case 'S':
+                save(w, number);
+                break;
+            case 'O':
+                confirmOpen(number);
+                break;
+            case '+':
+                tick(number);
+                break;
+            case 'L':
+                w.lineField(1)->setText(QString::number(number));
+                break;
+            default:
+                FAIL() << "no such step: " << step.toStdString();
+            }
+        }
+        EXPECT_EQ(w.fileRequests().heldCount(), row.held);
+        tick(400);
+        EXPECT_EQ(picture::colourValue(slotPicture(1), 1, 1), row.slot1);
+        EXPECT_EQ(picture::colourValue(slotPicture(2), 1, 1), row.slot2);
+        EXPECT_EQ(w.lineField(1)->text(), QString::number(row.line1));
+        EXPECT_EQ(notices(), QStringList(row.saves, QStringLiteral("保存しました。")));
+        EXPECT_EQ(w.fileRequests().heldCount(), 0);
+        EXPECT_EQ(platform::Scheduler::instance().armedCount(), 0);
+    }
 }
