@@ -58,6 +58,10 @@ QString reasonFor(FileFault fault, bool writing)
         return unreadable + QStringLiteral("絵のデータが壊れています。");
     case FileFault::CannotWrite:
         return QStringLiteral("ファイルに書き込めません。保存先にあったファイルは元のままです。");
+    case FileFault::Oversized:
+        return QStringLiteral(
+                   "絵が大きすぎてプログラムになりません（保存すると %1 MB を超えます）。")
+            .arg(MaxPictureFileBytes / (1024 * 1024));
     }
     return {};
 }

@@ -21,6 +21,7 @@ enum class FileFault
     NotAPicture, // no picture format reads it
     Damaged,     // a bitmap whose headers do not fit its data
     CannotWrite, // the system refused to write it whole
+    Oversized,   // a picture whose program file, saved, would be over MaxPictureFileBytes
 };
 
 struct FileError

@@ -11,11 +11,40 @@
 
 namespace pemo::editor {
 
+namespace {
+
+// An open takes any picture Qt reads, and the canvas takes its size; a later
+// save writes that size as a 24-bit bitmap. A small PNG of large dimensions
+// would so be saved as a file over MaxPictureFileBytes, which no open reads
+// again. The limit stays what it is (it keeps every read of a program or a
+// picture bounded); instead a picture whose saved file would be over it is
+// refused here, before anything changes, as too large to be a program. Every
+// file a save writes is then one the open reads.
+picture::LoadResult refuseTooLarge(picture::LoadResult result)
+{
+    const QSize size = result.image.size();
+    if (result.ok() && ProgramOpener::savedFileBytes(size) > picture::MaxPictureFileBytes)
+        return {{},
+                {picture::FileFault::Oversized,
+                 QStringLiteral("幅 %1、高さ %2 の絵").arg(size.width()).arg(size.height())}};
+    return result;
+}
+
+} // namespace
+
+qint64 ProgramOpener::savedFileBytes(QSize size)
+{
+    constexpr qint64 headers = 14 + 40;
+    const qint64 rowBytes = (qint64(size.width()) * 24 + 31) / 32 * 4;
+    return headers + rowBytes * size.height();
+}
+
 void ProgramOpener::run(EditorWindow& window)
 {
     const QString systemPath = window.programPath()->text();
     QString realFile;
-    const picture::LoadResult result = execution::loadDrivePicture(systemPath, realFile);
+    const picture::LoadResult result =
+        refuseTooLarge(execution::loadDrivePicture(systemPath, realFile));
 
     if (result.ok()) {
         window.canvas()->setPicture(result.image);

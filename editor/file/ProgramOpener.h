@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 namespace pemo::editor {
 
 class EditorWindow;
@@ -9,11 +11,16 @@ class EditorWindow;
 // pixels (1, 1) .. (40, 1) into the 40 line fields and that of (41, 1) into
 // the size code box, and disarms its timer. A file that is missing, cannot be
 // read or is no readable picture changes no field, no size code and not the
-// canvas: the timer is disarmed and the user is told which file it was. Then
-// the first held save or open starts.
+// canvas: the timer is disarmed and the user is told which file it was. So
+// does a picture too large to be a program: one whose saved file would be
+// larger than an open reads. Then the first held save or open starts.
 namespace ProgramOpener {
 
 void run(EditorWindow& window);
+
+// The bytes of the file a save writes from a canvas of `size`: a 24-bit
+// bitmap, its two headers and rows padded to four bytes.
+qint64 savedFileBytes(QSize size);
 
 } // namespace ProgramOpener
 

@@ -1,4 +1,5 @@
 #include "editor/dialogs/ConfirmNewDialog.h"
+#include "editor/file/ProgramOpener.h"
 #include "editor/window/EditorCommands.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/QStringPrinting.h"
@@ -352,4 +353,101 @@ TEST_F(ProgramFile, ASaveToASlotLinkedToAFifoIsRefusedAndTold)
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO is left as it was";
     EXPECT_EQ(QFileInfo(slotFile(1)).symLinkTarget(), fifo) << "and so is the link";
     EXPECT_EQ(Editor::current(), &w) << "the editor goes on";
+}
+
+// A save writes the canvas as a 24-bit bitmap: two headers of 54 bytes, then
+// every row padded to four bytes.
+TEST_F(ProgramFile, TheSavedFileIsAsLargeAsTheOpenerReckons)
+{
+    for (const QSize size : {QSize(1, 1), QSize(2, 1), QSize(3, 2), QSize(4, 3), QSize(5, 1),
+                             QSize(45, 5), QSize(47, 2)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        putSlotPicture(1, canvas);
+        EXPECT_EQ(QFileInfo(slotFile(1)).size(), editor::ProgramOpener::savedFileBytes(size));
+    }
+}
+
+namespace {
+
+// A two-colour PNG, a few kilobytes however large it is: black, with (1, 1)
+// the colour of code 74.
+void putTwoColourPng(const QString& file, QSize size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({qRgb(0, 0, 0), picture::colourOf(74)});
+    image.fill(0);
+    image.setPixel(1, 1, 1);
+    ASSERT_TRUE(image.save(file, "PNG"));
+}
+
+} // namespace
+
+// An open takes the size of the picture it opens, and a save writes that
+// size as a 24-bit bitmap: a picture is opened only when that bitmap is one
+// an open reads again (MaxPictureFileBytes). The sizes lie a row or a column
+// either side of the bound; 5461 x 4096 holds exactly 64 MiB of pixels and is
+// over by its headers.
+TEST_F(ProgramFile, APictureTooLargeToBeSavedAndOpenedAgainIsRefused)
+{
+    const struct
+    {
+        QSize size;
+        bool opens;
+    } rows[] = {
+        {{4096, 5461}, true},
+        {{4096, 5462}, false},
+        {{5460, 4096}, true},
+        {{5461, 4096}, false},
+    };
+    for (const auto& row : rows) {
+        const QString name = QStringLiteral("%1x%2").arg(row.size.width()).arg(row.size.height());
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(editor::ProgramOpener::savedFileBytes(row.size) <= picture::MaxPictureFileBytes,
+                  row.opens);
+        TestEnvironment::get().reset();
+        Editor& w = editor();
+        tick();
+        putTwoColourPng(slotFile(1), row.size);
+        ASSERT_LT(QFileInfo(slotFile(1)).size(), 1024 * 1024);
+        w.lineField(1)->setText("16");
+        w.sizeCode()->setText("24");
+        const QImage canvas = w.canvas()->image();
+        confirmOpen(1);
+        tick();
+        EXPECT_EQ(w.openerTimer()->interval(), 0);
+        if (!row.opens) {
+            ASSERT_EQ(notices().size(), 1);
+            const QString told = notices().front();
+            EXPECT_TRUE(told.startsWith(QStringLiteral("プログラムを開けませんでした。\n"
+                                                       "絵が大きすぎてプログラムになりません")))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("64 MB"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(
+                QStringLiteral("幅 %1、高さ %2").arg(row.size.width()).arg(row.size.height())))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(slotFile(1))) << told.toStdString();
+            EXPECT_EQ(w.lineField(1)->text(), "16");
+            EXPECT_EQ(w.sizeCode()->text(), "24");
+            EXPECT_EQ(w.canvas()->image(), canvas);
+            continue;
+        }
+        ASSERT_TRUE(notices().isEmpty()) << notices().front().toStdString();
+        EXPECT_EQ(w.lineField(1)->text(), "74");
+        EXPECT_EQ(w.sizeCode()->text(), "0");
+        EXPECT_EQ(w.canvas()->image().size(), row.size);
+
+        // Saved, it is a file the next open reads.
+        w.lineField(1)->setText("8");
+        save(w, 2);
+        tick(41);
+        EXPECT_EQ(QFileInfo(slotFile(2)).size(), editor::ProgramOpener::savedFileBytes(row.size));
+        w.lineField(1)->setText("16");
+        confirmOpen(2);
+        tick();
+        EXPECT_EQ(notices(), QStringList{QStringLiteral("保存しました。")});
+        EXPECT_EQ(w.lineField(1)->text(), "8");
+        EXPECT_EQ(w.canvas()->image().size(), row.size);
+    }
 }
