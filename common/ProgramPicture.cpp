@@ -183,4 +183,11 @@ FileError savePicture(const QImage& image, const QString& filePath)
     return {};
 }
 
+qint64 savedFileBytes(QSize size)
+{
+    constexpr qint64 headers = 14 + 40;
+    const qint64 rowBytes = (qint64(size.width()) * 24 + 31) / 32 * 4;
+    return headers + rowBytes * size.height();
+}
+
 } // namespace pemo::picture

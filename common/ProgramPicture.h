@@ -52,4 +52,8 @@ LoadResult loadPicture(const QString& filePath);
 // on any failure the earlier file stays as it was.
 FileError savePicture(const QImage& image, const QString& filePath);
 
+// The bytes of the file savePicture writes for a picture of `size`: a 24-bit
+// bitmap, its two headers and rows padded to four bytes.
+qint64 savedFileBytes(QSize size);
+
 } // namespace pemo::picture

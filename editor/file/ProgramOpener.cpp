@@ -23,7 +23,7 @@ namespace {
 picture::LoadResult refuseTooLarge(picture::LoadResult result)
 {
     const QSize size = result.image.size();
-    if (result.ok() && ProgramOpener::savedFileBytes(size) > picture::MaxPictureFileBytes)
+    if (result.ok() && picture::savedFileBytes(size) > picture::MaxPictureFileBytes)
         return {{},
                 {picture::FileFault::Oversized,
                  QStringLiteral("幅 %1、高さ %2 の絵").arg(size.width()).arg(size.height())}};
@@ -31,13 +31,6 @@ picture::LoadResult refuseTooLarge(picture::LoadResult result)
 }
 
 } // namespace
-
-qint64 ProgramOpener::savedFileBytes(QSize size)
-{
-    constexpr qint64 headers = 14 + 40;
-    const qint64 rowBytes = (qint64(size.width()) * 24 + 31) / 32 * 4;
-    return headers + rowBytes * size.height();
-}
 
 void ProgramOpener::run(EditorWindow& window)
 {

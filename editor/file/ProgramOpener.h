@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QSize>
-
 namespace pemo::editor {
 
 class EditorWindow;
@@ -17,10 +15,6 @@ class EditorWindow;
 namespace ProgramOpener {
 
 void run(EditorWindow& window);
-
-// The bytes of the file a save writes from a canvas of `size`: a 24-bit
-// bitmap, its two headers and rows padded to four bytes.
-qint64 savedFileBytes(QSize size);
 
 } // namespace ProgramOpener
 

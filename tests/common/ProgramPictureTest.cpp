@@ -481,7 +481,7 @@ TEST(FileNotice, SaysEachFactOnce)
          "保存先: c:\\pemoデータ\nファイル: /d/pemoデータ\n（ファイルが大きすぎます）"},
         {"a save to what is no file",
          FileTask::SaveProgram,
-         {FileFault::NotAFile},
+         {FileFault::NotAFile, {}},
          file,
          "プログラムは保存されませんでした。\n"
          "ファイルに書き込めません。ふつうのファイルではありません"
@@ -489,7 +489,7 @@ TEST(FileNotice, SaysEachFactOnce)
          "保存先: c:\\pemoデータ\nファイル: /d/pemoデータ"},
         {"an open of what is no file",
          FileTask::OpenProgram,
-         {FileFault::NotAFile},
+         {FileFault::NotAFile, {}},
          file,
          "プログラムを開けませんでした。\n"
          "ファイルを読み込めません。ふつうのファイルではありません"
@@ -518,7 +518,7 @@ TEST(FileNotice, SaysEachFactOnce)
          "絵: c:\\pemoデータ\nファイル: -"},
         {"a missing folder with nothing more to say",
          FileTask::SaveProgram,
-         {FileFault::NoFolder},
+         {FileFault::NoFolder, {}},
          QString(),
          "プログラムは保存されませんでした。\nドライブ c: にあたるフォルダがありません。\n"
          "保存先: c:\\pemoデータ\nファイル: -"},

@@ -365,7 +365,7 @@ TEST_F(ProgramFile, TheSavedFileIsAsLargeAsTheOpenerReckons)
         QImage canvas(size, QImage::Format_RGB32);
         canvas.fill(Qt::black);
         putSlotPicture(1, canvas);
-        EXPECT_EQ(QFileInfo(slotFile(1)).size(), editor::ProgramOpener::savedFileBytes(size));
+        EXPECT_EQ(QFileInfo(slotFile(1)).size(), picture::savedFileBytes(size));
     }
 }
 
@@ -404,7 +404,7 @@ TEST_F(ProgramFile, APictureTooLargeToBeSavedAndOpenedAgainIsRefused)
     for (const auto& row : rows) {
         const QString name = QStringLiteral("%1x%2").arg(row.size.width()).arg(row.size.height());
         SCOPED_TRACE(name.toStdString());
-        ASSERT_EQ(editor::ProgramOpener::savedFileBytes(row.size) <= picture::MaxPictureFileBytes,
+        ASSERT_EQ(picture::savedFileBytes(row.size) <= picture::MaxPictureFileBytes,
                   row.opens);
         TestEnvironment::get().reset();
         Editor& w = editor();
@@ -442,7 +442,7 @@ TEST_F(ProgramFile, APictureTooLargeToBeSavedAndOpenedAgainIsRefused)
         w.lineField(1)->setText("8");
         save(w, 2);
         tick(41);
-        EXPECT_EQ(QFileInfo(slotFile(2)).size(), editor::ProgramOpener::savedFileBytes(row.size));
+        EXPECT_EQ(QFileInfo(slotFile(2)).size(), picture::savedFileBytes(row.size));
         w.lineField(1)->setText("16");
         confirmOpen(2);
         tick();
