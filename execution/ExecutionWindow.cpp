@@ -5,6 +5,7 @@
 #include "platform/FixedWindows.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrame.h"
 
 #include <QPainter>
 #include <QWindow>
@@ -60,6 +61,9 @@ ExecutionWindow::ExecutionWindow(Variant variant, const QIcon& icon) : m_variant
     if (!runner)
         platform::useTitleBarTextBackground(this);
     platform::endWithClose(this);
+    // The outer size is kept whatever frame the window manager gives the
+    // window, and whenever it gives it.
+    platform::WindowFrame::follow(this, [this] { applyOuterSize(); });
 
     buildControls();
     buildTimers();
@@ -205,7 +209,10 @@ void ExecutionWindow::setOuterSize(int widthTwips, int heightTwips)
 void ExecutionWindow::maximise()
 {
     if (m_normalSize.isEmpty())
-        m_normalSize = size();
+        m_normalSize = minimumSize();
+    // Window managers maximise only a window that says it can be maximised,
+    // and one that can take another size than its fixed one.
+    offerMaximise(true);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -216,17 +223,38 @@ void ExecutionWindow::takeFixedSizeAgain()
     setFixedSize(m_normalSize);
     m_normalSize = QSize();
     m_maximisedOnScreen = false;
+    offerMaximise(false);
+}
+
+void ExecutionWindow::offerMaximise(bool offered)
+{
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowMaximizeButtonHint, offered);
+    if (flags == windowFlags())
+        return;
+    // Told to the window system as it stands: setting the widget's flags
+    // would take the window off the screen and show it anew.
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle())
+        handle->setFlags(flags);
 }
 
 void ExecutionWindow::applyOuterSize()
 {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    m_appliedFrame = frame;
-    const QSize client = m_outerSize - frame;
-    if (height() != client.height())
+    if (m_outerSize.isEmpty() || isMaximized() || !m_normalSize.isEmpty())
+        return;
+    const QMargins margins = platform::WindowFrame::of(this);
+    m_appliedFrame = margins;
+    const QSize client =
+        m_outerSize - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (minimumHeight() != client.height() || maximumHeight() != client.height())
         setFixedHeight(client.height());
-    if (width() != client.width())
+    if (minimumWidth() != client.width() || maximumWidth() != client.width())
         setFixedWidth(client.width());
+    // Some window managers resize even a window of fixed size when told to;
+    // the size set here is the one that holds.
+    if (size() != client)
+        resize(client);
 }
 
 void ExecutionWindow::changeEvent(QEvent* event)
@@ -268,10 +296,11 @@ void ExecutionWindow::showEvent(QShowEvent* event)
 void ExecutionWindow::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // Painted, so the window manager has framed the window: if its frame is
-    // not the one the outer size was worked out with, set the size again.
-    if (!m_outerSize.isEmpty() && !isMaximized() &&
-        frameGeometry().size() - geometry().size() != m_appliedFrame)
+    // Painted, so the window manager may have framed the window: if its
+    // frame is not the one the outer size was worked out with, set the size
+    // again. (Where the window manager tells its frames, a new frame is
+    // followed as soon as it is told.)
+    if (!m_outerSize.isEmpty() && platform::WindowFrame::of(this) != m_appliedFrame)
         QMetaObject::invokeMethod(this, &ExecutionWindow::applyOuterSize, Qt::QueuedConnection);
     if (m_variant == Variant::Editor) {
         // The window's background picture: plain white, 44 x 45 pixels.

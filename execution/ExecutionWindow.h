@@ -59,8 +59,9 @@ public:
 
     // Gives the window an outer size (frame and caption included), in twips:
     // the height first, then the width. A maximised window stays maximised.
-    // The frame is often not known yet when a run starts; the size is set
-    // again once the window manager has framed the window.
+    // The frame is often not known yet when a run starts, and the window
+    // manager may change it later: the outer size is set again whenever the
+    // frame changes, for as long as the window keeps its fixed size.
     void setOuterSize(int widthTwips, int heightTwips);
 
     // Maximises the window. Only a maximised window is free in size: when it
@@ -81,6 +82,7 @@ protected:
 private:
     void applyOuterSize();
     void takeFixedSizeAgain();
+    void offerMaximise(bool offered);
     void buildControls();
     void buildLineStore();
     void buildJumpButtons();
@@ -101,7 +103,7 @@ private:
     QLineEdit* m_startPathBox = nullptr;
     QSet<QString> m_toldPictures;
     QSize m_outerSize;                // in pixels; empty until the size prologue sets one
-    QSize m_appliedFrame;             // the frame the outer size was last worked out with
+    QMargins m_appliedFrame;          // the frame the outer size was last worked out with
     QSize m_normalSize;               // the fixed client size while the window is maximised
     bool m_maximisedOnScreen = false; // the window system has shown it maximised
 };

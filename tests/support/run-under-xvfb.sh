@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
-# Runs a command on a private Xvfb display with openbox, so windows get real
-# frames; for tests that look at real pixels or drive the programs. The screen
-# is 24 bits deep unless PEMO_XVFB_DEPTH names another depth (8, 15, 16, 24).
+# Runs a command on a private Xvfb display with a window manager, so windows
+# get real frames; for tests that look at real pixels or drive the programs.
+# The screen is 24 bits deep unless PEMO_XVFB_DEPTH names another depth (8,
+# 15, 16, 24). The window manager is openbox unless PEMO_WM names another:
+# openbox, xfwm4, metacity, mutter, kwin, fluxbox or icewm.
 set -euo pipefail
 depth="${PEMO_XVFB_DEPTH:-24}"
+wm_name="${PEMO_WM:-openbox}"
+
+case "$wm_name" in
+  openbox) wm_command=(openbox) ;;
+  xfwm4) wm_command=(xfwm4 --sm-client-disable) ;;
+  metacity) wm_command=(metacity) ;;
+  # These two want a session bus of their own.
+  mutter) wm_command=(dbus-run-session -- mutter --x11) ;;
+  kwin) wm_command=(dbus-run-session -- kwin_x11) ;;
+  fluxbox) wm_command=(fluxbox) ;;
+  icewm) wm_command=(icewm) ;;
+  *) echo "unknown window manager: $wm_name" >&2; exit 2 ;;
+esac
 
 # Xvfb picks a free display itself and writes its number to the file, so
 # several of these can start at once.
 numberfile="$(mktemp)"
+wm_home="$(mktemp -d)" # the window manager's settings start from its defaults
 Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
-cleanup() { kill "${wm:-}" "$xvfb" 2>/dev/null || true; wait 2>/dev/null || true; rm -f "$numberfile"; }
+cleanup() {
+  if [ -n "${wm:-}" ]; then kill -- "-$wm" 2>/dev/null || kill "$wm" 2>/dev/null || true; fi
+  kill "$xvfb" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$numberfile" "$wm_home"
+}
 trap cleanup EXIT
 for _ in $(seq 1 200); do
   [ -s "$numberfile" ] && break
@@ -24,9 +45,20 @@ for _ in $(seq 1 100); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.05
 done
-openbox >/dev/null 2>&1 &
+
+# The window manager runs in a process group of its own, so that what it
+# starts ends with it. It is ready once it has said who it is on the root
+# window; a moment more lets it finish taking over the screen.
+set -m
+HOME="$wm_home" "${wm_command[@]}" >/dev/null 2>&1 &
 wm=$!
-sleep 0.3
+set +m
+for _ in $(seq 1 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+sleep 0.5
 
 export QT_QPA_PLATFORM=xcb
+export PEMO_WM="$wm_name"
 "$@"
