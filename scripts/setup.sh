@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-noto-cjk fonts-ipafont-gothic
-  xvfb xauth xdotool x11-utils libxcb1-dev dbus-bin wmctrl
+  xvfb xauth xdotool x11-utils libxcb1-dev dbus-daemon wmctrl
   openbox xfwm4 metacity kwin-x11
 )
 

@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QTest>
+#include <memory>
 
 using namespace pemo;
 using namespace pemo::test;
@@ -39,18 +41,6 @@ TEST_F(ExecutionScreens, DesignStateAndAfterACharacterAButtonAndAPicture)
         << "the picture shows at the top-left corner";
 }
 
-TEST_F(ExecutionScreens, TheOuterSizeHoldsWithTheRealFrame)
-{
-    // Line 1 runs a millisecond after the window opens, before the window
-    // manager has framed it; the outer size must still come out right.
-    Window& w = run({"0"}, "8");
-    w.show();
-    tick();
-    ASSERT_FALSE(grabOnScreen(&w).isNull());
-    EXPECT_GT(w.frameGeometry().height(), w.geometry().height()) << "framed by the window manager";
-    EXPECT_EQ(w.frameGeometry().size(), QSize(7500 / 15, 4500 / 15));
-}
-
 namespace {
 
 QString runTool(const QString& program, const QStringList& arguments)
@@ -61,45 +51,40 @@ QString runTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// What the window manager is told and offers about a window's size: the
-// minimum and maximum of its WM_NORMAL_HINTS (empty when not given) and
-// whether it lists resizing among the window's allowed actions.
-struct SizeHints
-{
-    QSize minimum;
-    QSize maximum;
-    bool resizable = false;
-};
+const std::vector<const char*> Loops(40, "36"); // no code, above 35: on to the next line
+const std::vector<const char*> Halts{"0"};
 
-SizeHints sizeHintsOf(const QWidget& window)
+// The window's outer size as the window manager holds it, once it has
+// framed the window.
+QSize outerOnScreen(const QWidget& window)
 {
-    const QString properties = runTool("xprop", {"-id", QString::number(window.winId()),
-                                                 "WM_NORMAL_HINTS", "_NET_WM_ALLOWED_ACTIONS"});
-    const auto sizeAfter = [&](const char* what) {
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("%1 size: (\\d+) by (\\d+)").arg(what))
-                .match(properties);
-        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
-    };
-    return {sizeAfter("minimum"), sizeAfter("maximum"),
-            properties.contains("_NET_WM_ACTION_RESIZE")};
+    return WindowManager::outerSize(window.winId());
 }
 
-// A double click on the window's title bar: the window manager toggles the
-// maximised state, as it does for a user.
-void doubleClickTitleBar(const QWidget& window)
+// A double click on the window's title bar, as a user restores a maximised
+// window. fluxbox shades a window on that click instead, so there the user's
+// way is its task bar's request.
+void restoreAsAUser(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    const int titleY = (frame.top() + window.geometry().top()) / 2;
-    runTool("xdotool", {"mousemove", "--sync", QString::number(frame.center().x()),
-                        QString::number(titleY), "click", "--repeat", "2", "--delay", "80", "1"});
+    if (qgetenv("PEMO_WM") == "fluxbox") {
+        runTool("wmctrl", {"-i", "-r", QString::number(window.winId()), "-b",
+                           "remove,maximized_vert,maximized_horz"});
+        return;
+    }
+    const QPoint title = WindowManager::titleBarPoint(window.winId());
+    runTool("xdotool", {"mousemove", "--sync", QString::number(title.x()),
+                        QString::number(title.y()), "click", "--repeat", "2", "--delay", "80",
+                        "1"});
 }
 
 // The window manager's own resizing: a drag on the grip at the bottom right
 // corner of the frame.
 void dragToResize(const QWidget& window)
 {
-    const QPoint grip = window.frameGeometry().bottomRight() - QPoint(2, 1);
+    const QRect client = WindowManager::clientArea(window.winId());
+    const QMargins frame = WindowManager::frame(window.winId());
+    const QPoint grip = client.bottomRight() + QPoint(frame.right(), frame.bottom()) -
+                        QPoint(qMin(frame.right(), 2), qMin(frame.bottom(), 1));
     QStringList steps{"mousemove", "--sync", QString::number(grip.x()), QString::number(grip.y()),
                       "mousedown", "1"};
     const QStringList move =
@@ -110,6 +95,46 @@ void dragToResize(const QWidget& window)
 
 } // namespace
 
+// Sizes 8 and 16 from a window just shown, line 1 within the first tick,
+// before the window manager has framed the window: the outer size comes out
+// right once it has, and stays so while the program halts or loops.
+TEST_F(ExecutionScreens, TheOuterSizeHoldsWithTheRealFrame)
+{
+    const struct
+    {
+        const char* size;
+        QSize outer;
+    } sizes[] = {{"8", {7500 / 15, 4500 / 15}}, {"16", {8500 / 15, 6500 / 15}}};
+    for (const auto& size : sizes) {
+        for (const auto* program : {&Halts, &Loops}) {
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                SCOPED_TRACE(testing::Message() << "size " << size.size
+                                                << (program == &Halts ? ", halting" : ", looping")
+                                                << ", attempt " << attempt);
+                Window& w = open();
+                for (int k = 1; k <= int(program->size()); ++k)
+                    setLine(w, k, (*program)[k - 1]);
+                w.sizeField()->setText(size.size);
+                QElapsedTimer clock;
+                clock.start();
+                while (outerOnScreen(w) != size.outer && clock.elapsed() < 5000) {
+                    tick(10);
+                    letTheDisplaySettle(10);
+                }
+                EXPECT_EQ(outerOnScreen(w), size.outer);
+                for (int ms = 0; ms < 400; ms += 20) {
+                    tick(20);
+                    letTheDisplaySettle(20);
+                }
+                EXPECT_EQ(outerOnScreen(w), size.outer) << "and later";
+                EXPECT_TRUE(WindowManager::sizeHints(w.winId()).fixed());
+                close();
+                closeAllWindows();
+            }
+        }
+    }
+}
+
 // Size 24 from a window just shown, line 1 within the first tick, as both
 // programs start a run: the window is maximised once the window manager has
 // answered, and stays so while line 1 runs again and again. The window
@@ -117,21 +142,12 @@ void dragToResize(const QWidget& window)
 TEST_F(ExecutionScreens, Size24MaximisesFromTheFirstLineAndStaysMaximised)
 {
     using execution::Variant;
-    const std::vector<const char*> loops(40, "36"); // no code, above 35: on to the next line
-    const struct
-    {
-        const char* what;
-        std::vector<const char*> lines;
-    } programs[] = {
-        {"a program that loops", loops},
-        {"a program that halts on line 1", {"0"}},
-    };
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    for (const auto& program : programs) {
+    for (const auto* program : {&Loops, &Halts}) {
         for (const Variant variant : {Variant::Editor, Variant::Runner}) {
             for (int attempt = 1; attempt <= 3; ++attempt) {
                 SCOPED_TRACE(testing::Message()
-                             << program.what
+                             << (program == &Halts ? "halting" : "looping")
                              << (variant == Variant::Editor ? ", editor" : ", runner")
                              << ", attempt " << attempt);
                 // As each program starts a run: the editor's run command shows
@@ -147,8 +163,8 @@ TEST_F(ExecutionScreens, Size24MaximisesFromTheFirstLineAndStaysMaximised)
                     w->show();
                     w->lineTimer(1)->setInterval(1);
                 }
-                for (int k = 1; k <= int(program.lines.size()); ++k)
-                    w->lineBox(k)->setText(QString::fromUtf8(program.lines[k - 1]));
+                for (int k = 1; k <= int(program->size()); ++k)
+                    w->lineBox(k)->setText(QString::fromUtf8((*program)[k - 1]));
                 w->sizeField()->setText("24");
                 const QSize fixed = w->size();
 
@@ -168,7 +184,7 @@ TEST_F(ExecutionScreens, Size24MaximisesFromTheFirstLineAndStaysMaximised)
                 EXPECT_TRUE(maximised) << "maximised";
                 EXPECT_TRUE(WindowManager::maximised(w->winId()));
                 EXPECT_GT(w->frameGeometry().width(), screen.width() * 9 / 10);
-                EXPECT_TRUE(sizeHintsOf(*w).resizable);
+                EXPECT_FALSE(WindowManager::sizeHints(w->winId()).fixed());
                 w->close();
                 closeAllWindows();
             }
@@ -185,10 +201,10 @@ TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
         w->sizeField()->setText("24");
         ASSERT_FALSE(grabOnScreen(w).isNull());
         const QSize fixed = w->size();
-        const SizeHints design = sizeHintsOf(*w);
+        const WindowManager::SizeHints design = WindowManager::sizeHints(w->winId());
         EXPECT_EQ(design.minimum, fixed);
         EXPECT_EQ(design.maximum, fixed);
-        EXPECT_FALSE(design.resizable);
+        EXPECT_FALSE(design.maximisable) << "a fixed window offers no maximising";
 
         // Line 1 maximises the window; the user restores it with a double click
         // on its title bar. Line 1 runs again and maximises it again.
@@ -196,17 +212,21 @@ TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
             SCOPED_TRACE(pass);
             w->lineTimer(1)->setInterval(1); // as the design or JumpButton 1 arms it
             tick();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w->height() > fixed.height() + 100; }))
-                << "maximised by the window manager";
-            EXPECT_TRUE(sizeHintsOf(*w).resizable);
-
-            doubleClickTitleBar(*w);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); })) << "restored";
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return WindowManager::maximised(w->winId()) && w->height() > fixed.height() + 100;
+            })) << "maximised by the window manager";
+            EXPECT_FALSE(WindowManager::sizeHints(w->winId()).fixed());
+            // The user sees the window maximised once it is drawn so.
             letTheDisplaySettle(300);
-            const SizeHints restored = sizeHintsOf(*w);
+
+            restoreAsAUser(*w);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); })) << "restored";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == fixed; }));
+            letTheDisplaySettle(300);
+            const WindowManager::SizeHints restored = WindowManager::sizeHints(w->winId());
             EXPECT_EQ(restored.minimum, fixed);
             EXPECT_EQ(restored.maximum, fixed);
-            EXPECT_FALSE(restored.resizable);
+            EXPECT_FALSE(restored.maximisable);
             EXPECT_EQ(w->size(), fixed);
 
             dragToResize(*w);
@@ -216,4 +236,87 @@ TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
         w->close();
         closeAllWindows();
     }
+}
+
+// Some window managers resize a window of one size when asked (fluxbox and
+// icewm do): a looping program takes its size back at its next pass of line 1.
+TEST_F(ExecutionScreens, ASizeTheWindowManagerForcesIsTakenBackAtLine1)
+{
+    const QSize outer(8500 / 15, 6500 / 15);
+    Window& w = open();
+    for (int k = 1; k <= 40; ++k)
+        setLine(w, k, Loops[k - 1]);
+    w.sizeField()->setText("16");
+    QElapsedTimer clock;
+    clock.start();
+    while (outerOnScreen(w) != outer && clock.elapsed() < 5000) {
+        tick(10);
+        letTheDisplaySettle(10);
+    }
+    ASSERT_EQ(outerOnScreen(w), outer);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        WindowManager::askToResize(w.winId(), {800, 600});
+        letTheDisplaySettle(300); // the window manager does what it does
+        clock.restart();
+        while (outerOnScreen(w) != outer && clock.elapsed() < 3000) {
+            tick(10);
+            letTheDisplaySettle(10);
+        }
+        EXPECT_EQ(outerOnScreen(w), outer);
+        EXPECT_EQ(w.size(), w.minimumSize());
+    }
+}
+
+// The window manager frames the window after line 1 has sized it, or frames
+// it anew with another frame: here a window manager takes over the display
+// from the one running, and then another, and the first again. A halted
+// program's window keeps its outer size through each new frame.
+TEST_F(ExecutionScreens, TheOuterSizeFollowsAFrameThatComesLateOrChanges)
+{
+    const QString current = QString::fromLocal8Bit(qgetenv("PEMO_WM"));
+    const QString script = QString::fromLocal8Bit(qgetenv("PEMO_WM_SCRIPT"));
+    ASSERT_FALSE(script.isEmpty()) << "run under run-under-xvfb.sh";
+    if (current == "fluxbox")
+        GTEST_SKIP() << "fluxbox cannot take over from a running window manager";
+    QStringList order;
+    for (const char* other : {"openbox", "metacity", "xfwm4"})
+        if (current != other)
+            order << other;
+    order << current;
+
+    const QSize outer(7500 / 15, 4500 / 15);
+    Window& w = run({"0"}, "8");
+    QElapsedTimer clock;
+    clock.start();
+    while (outerOnScreen(w) != outer && clock.elapsed() < 5000) {
+        tick(10);
+        letTheDisplaySettle(10);
+    }
+    ASSERT_EQ(outerOnScreen(w), outer);
+    ASSERT_TRUE(armed(w).empty()) << "halted";
+
+    std::vector<std::unique_ptr<QProcess>> managers;
+    QMargins before = WindowManager::frame(w.winId());
+    for (const QString& manager : order) {
+        SCOPED_TRACE(manager.toStdString());
+        auto process = std::make_unique<QProcess>();
+        process->start(script, {manager, "--replace"});
+        ASSERT_TRUE(process->waitForStarted());
+        managers.push_back(std::move(process));
+        // Framed anew: the frame the new window manager gives is told.
+        clock.restart();
+        while (clock.elapsed() < 8000 && (WindowManager::frame(w.winId()) == before ||
+                                          outerOnScreen(w) != outer))
+            letTheDisplaySettle(50);
+        EXPECT_NE(WindowManager::frame(w.winId()), before) << "a frame of another size";
+        EXPECT_EQ(outerOnScreen(w), outer);
+        before = WindowManager::frame(w.winId());
+        letTheDisplaySettle(400);
+        EXPECT_EQ(outerOnScreen(w), outer) << "and later";
+    }
+    // The last window manager started runs on for the tests after this one;
+    // the display ends with the test run.
+    for (auto& process : managers)
+        process.release()->setParent(qApp);
 }

@@ -68,20 +68,76 @@ bool maximised(quint64 window)
            state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
+QRect clientArea(quint64 window)
+{
+    static const QRegularExpression place(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
+    static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
+    const QString answer = run("xdotool", {"getwindowgeometry", QString::number(window)});
+    const QRegularExpressionMatch at = place.match(answer);
+    const QRegularExpressionMatch sized = size.match(answer);
+    if (!at.hasMatch() || !sized.hasMatch())
+        return {};
+    return {at.captured(1).toInt(), at.captured(2).toInt(), sized.captured(1).toInt(),
+            sized.captured(2).toInt()};
+}
+
+QMargins frame(quint64 window)
+{
+    static const QRegularExpression extents(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    const QRegularExpressionMatch m =
+        extents.match(run("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"}));
+    if (!m.hasMatch())
+        return {};
+    // left, right, top, bottom
+    return {m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
+            m.captured(4).toInt()};
+}
+
 QSize outerSize(quint64 window)
 {
-    static const QRegularExpression clientSize(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-    static const QRegularExpression extents(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
-    const QString id = QString::number(window);
-    const QRegularExpressionMatch client =
-        clientSize.match(run("xdotool", {"getwindowgeometry", id}));
-    const QRegularExpressionMatch frame =
-        extents.match(run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
-    if (!client.hasMatch() || !frame.hasMatch())
+    const QRect client = clientArea(window);
+    const QString told = run("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"});
+    if (client.isEmpty() || !told.contains('='))
         return {};
-    const auto at = [](const QRegularExpressionMatch& m, int i) { return m.captured(i).toInt(); };
-    return {at(client, 1) + at(frame, 1) + at(frame, 2),
-            at(client, 2) + at(frame, 3) + at(frame, 4)};
+    const QMargins m = frame(window);
+    return client.size().grownBy(m);
+}
+
+QPoint titleBarPoint(quint64 window)
+{
+    const QRect client = clientArea(window);
+    const QMargins m = frame(window);
+    return {client.center().x(), client.top() - qMax(m.top(), 2) / 2};
+}
+
+SizeHints sizeHints(quint64 window)
+{
+    const QString properties =
+        run("xprop", {"-id", QString::number(window), "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS"});
+    const auto sizeAfter = [&](const char* what) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("%1 size: (\\d+) by (\\d+)").arg(what))
+                .match(properties);
+        return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+    };
+    // flags, functions, decorations, ...: the functions count where flag 1
+    // says they are given; function 1 means all but those named.
+    static const QRegularExpression motif(
+        QStringLiteral("_MOTIF_WM_HINTS\\(_MOTIF_WM_HINTS\\) = (0x[0-9a-f]+), (0x[0-9a-f]+)"));
+    const QRegularExpressionMatch hints = motif.match(properties);
+    bool maximisable = true;
+    if (hints.hasMatch() && (hints.captured(1).toUInt(nullptr, 16) & 1)) {
+        const uint functions = hints.captured(2).toUInt(nullptr, 16);
+        const bool named = functions & 0x10;
+        maximisable = (functions & 1) ? !named : named;
+    }
+    return {sizeAfter("minimum"), sizeAfter("maximum"), maximisable};
+}
+
+void askToResize(quint64 window, QSize outer)
+{
+    run("wmctrl", {"-i", "-r", QString::number(window), "-e",
+                   QStringLiteral("0,-1,-1,%1,%2").arg(outer.width()).arg(outer.height())});
 }
 
 } // namespace pemo::test::WindowManager

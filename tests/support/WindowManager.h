@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -32,9 +34,39 @@ QString name(const QWidget* window);
 // both ways (_NET_WM_STATE).
 bool maximised(quint64 window);
 
+// The client area of the window with this X id on the screen, as the X
+// server has it; empty when unknown.
+QRect clientArea(quint64 window);
+
+// The frame the window manager gives the window (_NET_FRAME_EXTENTS); none
+// when it has said nothing of one.
+QMargins frame(quint64 window);
+
 // The outer size of the window with this X id: its client area and the
-// frame the window manager gives it (_NET_FRAME_EXTENTS); empty when unknown.
+// frame the window manager gives it; empty when either is unknown.
 QSize outerSize(quint64 window);
+
+// A point in the middle of the window's title bar, on the screen.
+QPoint titleBarPoint(quint64 window);
+
+// What the program tells the window manager of a window's size and of what
+// may be done with it: the minimum and maximum of its WM_NORMAL_HINTS (empty
+// when not given), and whether it offers to be maximised (its
+// _MOTIF_WM_HINTS functions).
+struct SizeHints
+{
+    QSize minimum;
+    QSize maximum;
+    bool maximisable = false;
+
+    // One size only: the user cannot resize the window.
+    bool fixed() const { return !minimum.isEmpty() && minimum == maximum; }
+};
+SizeHints sizeHints(quint64 window);
+
+// The window manager's own resizing, as a user asks for it from a task bar
+// or pager: a request to move the window's frame to `outer` (wmctrl -e).
+void askToResize(quint64 window, QSize outer);
 
 } // namespace WindowManager
 

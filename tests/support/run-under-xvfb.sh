@@ -3,34 +3,24 @@
 # get real frames; for tests that look at real pixels or drive the programs.
 # The screen is 24 bits deep unless PEMO_XVFB_DEPTH names another depth (8,
 # 15, 16, 24). The window manager is openbox unless PEMO_WM names another:
-# openbox, xfwm4, metacity, mutter, kwin, fluxbox or icewm.
+# openbox, xfwm4, metacity, mutter, kwin, fluxbox or icewm (see
+# window-manager.sh).
 set -euo pipefail
 depth="${PEMO_XVFB_DEPTH:-24}"
 wm_name="${PEMO_WM:-openbox}"
-
-case "$wm_name" in
-  openbox) wm_command=(openbox) ;;
-  xfwm4) wm_command=(xfwm4 --sm-client-disable) ;;
-  metacity) wm_command=(metacity) ;;
-  # These two want a session bus of their own.
-  mutter) wm_command=(dbus-run-session -- mutter --x11) ;;
-  kwin) wm_command=(dbus-run-session -- kwin_x11) ;;
-  fluxbox) wm_command=(fluxbox) ;;
-  icewm) wm_command=(icewm) ;;
-  *) echo "unknown window manager: $wm_name" >&2; exit 2 ;;
-esac
+# Tests start another window manager through the same script.
+export PEMO_WM_SCRIPT="$(cd "$(dirname "$0")" && pwd)/window-manager.sh"
 
 # Xvfb picks a free display itself and writes its number to the file, so
 # several of these can start at once.
 numberfile="$(mktemp)"
-wm_home="$(mktemp -d)" # the window manager's settings start from its defaults
 Xvfb -displayfd 3 -screen 0 "1280x1024x$depth" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
   if [ -n "${wm:-}" ]; then kill -- "-$wm" 2>/dev/null || kill "$wm" 2>/dev/null || true; fi
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$numberfile" "$wm_home"
+  rm -f "$numberfile"
 }
 trap cleanup EXIT
 for _ in $(seq 1 200); do
@@ -50,7 +40,7 @@ done
 # starts ends with it. It is ready once it has said who it is on the root
 # window; a moment more lets it finish taking over the screen.
 set -m
-HOME="$wm_home" "${wm_command[@]}" >/dev/null 2>&1 &
+"$PEMO_WM_SCRIPT" "$wm_name" >/dev/null 2>&1 &
 wm=$!
 set +m
 for _ in $(seq 1 100); do
