@@ -279,9 +279,13 @@ TEST_F(ExecutionScreens, TheOuterSizeFollowsAFrameThatComesLateOrChanges)
     ASSERT_FALSE(script.isEmpty()) << "run under run-under-xvfb.sh";
     if (current == "fluxbox")
         GTEST_SKIP() << "fluxbox cannot take over from a running window manager";
+    // openbox, taking the display straight from icewm, at times drops the
+    // size the window asks for while it takes the window over: a fault of
+    // that handover, not of a frame, so metacity comes first. Under mutter it
+    // does not come at all: it frames windows as mutter does.
     QStringList order;
-    for (const char* other : {"openbox", "metacity", "xfwm4"})
-        if (current != other)
+    for (const char* other : {"metacity", "openbox", "xfwm4"})
+        if (current != other && !(current == "mutter" && other == QLatin1String("metacity")))
             order << other;
     order << current;
 
