@@ -178,12 +178,12 @@ TEST(BitmapFile, TheAllocatorsFillShowsInAFreshPicture)
            "GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as CTest does";
 }
 
-// Pixel data that ends early, goes past its rows or past the file, and
-// headers that Qt reads otherwise than their size says: every such picture is
-// refused, or read from the file's bytes alone. The pixels a run-length
-// stream leaves out (a delta's or an end of line's gap, the rows after an
-// early end of bitmap) take colour-table index 0; those it codes past a row's
-// end are dropped.
+// Pixel data that ends early, goes past its rows or past the file, headers
+// that Qt reads otherwise than their size says, and fields that do not go
+// together: every such picture is refused, or read from the file's bytes
+// alone. The pixels a run-length stream leaves out (a delta's or an end of
+// line's gap, the rows after an early end of bitmap) take colour-table index
+// 0; those it codes past a row's end are dropped.
 TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
 {
     const QImage rgb = pictureOf({"12", "34"});
@@ -209,6 +209,27 @@ TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
     BitmapFields topDownCore = plainFields(rgb, 24, 12);
     topDownCore.height = -2; // Qt reads the 12-byte layout's height as signed
     topDownCore.pixels = pixelRows(rgb, 24, true);
+    // Three bytes a colour behind the 12-byte header, and the rows right
+    // after them: four bytes a colour would reach past the file's end.
+    const BitmapFields core4 = plainFields(rgb, 4, 12);
+
+    // A whole RLE8 bitmap in the 40-byte layout, but with a header size of 42:
+    // were that size taken for the 40-byte layout, it would be decoded.
+    BitmapFields oddRunLength;
+    oddRunLength.infoSize = 42;
+    oddRunLength.width = 4;
+    oddRunLength.height = 3;
+    oddRunLength.compression = 1;
+    oddRunLength.colours = testColours();
+    oddRunLength.coloursUsed = 16;
+    oddRunLength.pixels = stream({4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1});
+    BitmapFields manyColours = oddRunLength;
+    manyColours.infoSize = 40;
+    manyColours.colours = testColours(300);
+    manyColours.coloursUsed = 300;
+    BitmapFields fourBitRle8 = oddRunLength;
+    fourBitRle8.infoSize = 40;
+    fourBitRle8.bitCount = 4;
 
     const std::vector<DamagedFile> rows = {
         {"header size 42, cut after its first row", cut(oddBytes, 8), {}},
@@ -221,6 +242,10 @@ TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
         {"bit fields, offset before the masks, whole", bitmapFile(fields), {"12", "34"}},
         {"top-down 12-byte header, cut by a row", cut(bitmapFile(topDownCore), 8), {}},
         {"top-down 12-byte header, whole", bitmapFile(topDownCore), {"12", "34"}},
+        {"12-byte header, 4 bits a pixel", bitmapFile(core4), {"12", "34"}},
+        {"header size 42 over a whole RLE8 bitmap", bitmapFile(oddRunLength), {}},
+        {"RLE8 with 300 colours", bitmapFile(manyColours), {}},
+        {"RLE8 at 4 bits a pixel", bitmapFile(fourBitRle8), {}},
 
         {"RLE8 with no pixel data", rle8({}), {}},
         {"RLE8 ended after its first row", rle8(stream({4, 1, 0, 0})), {}},
