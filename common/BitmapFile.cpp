@@ -167,7 +167,10 @@ uchar nibble(const uchar* bytes, int i)
 // is the bottom one (the top one for a top-down bitmap). Every pixel starts
 // as colour-table index 0, and the pixels the stream leaves out keep it:
 // those a delta or an end of line passes over, and those after an end of
-// bitmap that comes early.
+// bitmap that comes early. Pixels coded past a row's end are dropped, as the
+// writers that code each row's padding as pixels expect; an absolute run
+// still takes all its bytes. A stream may end without its end of bitmap, even
+// inside a code, once it has coded the last pixel.
 FileError decodeRunLengths(const QByteArray& data, const Layout& layout, QImage& image)
 {
     const int width = int(layout.width);
@@ -200,22 +203,26 @@ FileError decodeRunLengths(const QByteArray& data, const Layout& layout, QImage&
     const auto line = [&](int row) {
         return decoded.scanLine(layout.height < 0 ? row : rows - 1 - row);
     };
-    const FileError cut = damaged(u"画素データが途中で切れています");
-    const FileError pastRow = damaged(u"画素の並びが行からはみ出しています");
 
     int x = 0;
     int row = 0;
+    // Where the stream ends: read, once the last pixel is coded.
+    const auto ended = [&]() -> FileError {
+        if (row < rows - 1 || x < width)
+            return damaged(u"画素データが途中で切れています");
+        image = decoded;
+        return {};
+    };
     while (row < rows) {
         const uchar* code = take(2);
         if (!code)
-            return cut;
+            return ended();
         if (code[0] > 0) { // a run of code[0] pixels: the index, or for RLE4 its two in turn
-            if (code[0] > width - x)
-                return pastRow;
+            const int kept = std::min<int>(code[0], width - x);
             uchar* pixels = line(row) + x;
-            for (int i = 0; i < code[0]; ++i)
+            for (int i = 0; i < kept; ++i)
                 pixels[i] = fourBits ? nibble(code + 1, i % 2) : code[1];
-            x += code[0];
+            x += kept;
             continue;
         }
         switch (code[1]) {
@@ -229,7 +236,7 @@ FileError decodeRunLengths(const QByteArray& data, const Layout& layout, QImage&
         case 2: { // delta: right and up
             const uchar* step = take(2);
             if (!step)
-                return cut;
+                return ended();
             x += step[0];
             row += step[1];
             if (x > width || row >= rows)
@@ -238,16 +245,19 @@ FileError decodeRunLengths(const QByteArray& data, const Layout& layout, QImage&
         }
         default: { // an absolute run of code[1] pixels, its bytes padded to an even count
             const int count = code[1];
+            const int kept = std::min(count, width - x);
             const qsizetype length = fourBits ? (count + 1) / 2 : count;
-            if (count > width - x)
-                return pastRow;
-            const uchar* given = take(length + length % 2);
-            if (!given)
-                return cut;
+            const qsizetype keptLength = fourBits ? (kept + 1) / 2 : kept;
+            // A run the file cuts short is read only where it still holds the
+            // last row's last pixels.
+            const bool whole = end - next >= length + length % 2;
+            if (!whole && (row < rows - 1 || x + kept < width || end - next < keptLength))
+                return ended();
             uchar* pixels = line(row) + x;
-            for (int i = 0; i < count; ++i)
-                pixels[i] = fourBits ? nibble(given, i) : given[i];
-            x += count;
+            for (int i = 0; i < kept; ++i)
+                pixels[i] = fourBits ? nibble(next, i) : next[i];
+            next = whole ? next + length + length % 2 : end;
+            x += kept;
             break;
         }
         }

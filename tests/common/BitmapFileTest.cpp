@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -177,11 +178,12 @@ TEST(BitmapFile, TheAllocatorsFillShowsInAFreshPicture)
            "GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as CTest does";
 }
 
-// Pixel data that ends early, goes past its rows or past the file, and
-// headers that Qt reads otherwise than their size says: every such picture is
-// refused, or read from the file's bytes alone. The pixels a run-length
-// stream leaves out (a delta's or an end of line's gap, the rows after an
-// early end of bitmap) take colour-table index 0.
+// Pixel data that ends early, goes past its rows or past the file, headers
+// that Qt reads otherwise than their size says, and fields that do not go
+// together: every such picture is refused, or read from the file's bytes
+// alone. The pixels a run-length stream leaves out (a delta's or an end of
+// line's gap, the rows after an early end of bitmap) take colour-table index
+// 0; those it codes past a row's end are dropped.
 TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
 {
     const QImage rgb = pictureOf({"12", "34"});
@@ -207,6 +209,27 @@ TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
     BitmapFields topDownCore = plainFields(rgb, 24, 12);
     topDownCore.height = -2; // Qt reads the 12-byte layout's height as signed
     topDownCore.pixels = pixelRows(rgb, 24, true);
+    // Three bytes a colour behind the 12-byte header, and the rows right
+    // after them: four bytes a colour would reach past the file's end.
+    const BitmapFields core4 = plainFields(rgb, 4, 12);
+
+    // A whole RLE8 bitmap in the 40-byte layout, but with a header size of 42:
+    // were that size taken for the 40-byte layout, it would be decoded.
+    BitmapFields oddRunLength;
+    oddRunLength.infoSize = 42;
+    oddRunLength.width = 4;
+    oddRunLength.height = 3;
+    oddRunLength.compression = 1;
+    oddRunLength.colours = testColours();
+    oddRunLength.coloursUsed = 16;
+    oddRunLength.pixels = stream({4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1});
+    BitmapFields manyColours = oddRunLength;
+    manyColours.infoSize = 40;
+    manyColours.colours = testColours(300);
+    manyColours.coloursUsed = 300;
+    BitmapFields fourBitRle8 = oddRunLength;
+    fourBitRle8.infoSize = 40;
+    fourBitRle8.bitCount = 4;
 
     const std::vector<DamagedFile> rows = {
         {"header size 42, cut after its first row", cut(oddBytes, 8), {}},
@@ -219,6 +242,10 @@ TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
         {"bit fields, offset before the masks, whole", bitmapFile(fields), {"12", "34"}},
         {"top-down 12-byte header, cut by a row", cut(bitmapFile(topDownCore), 8), {}},
         {"top-down 12-byte header, whole", bitmapFile(topDownCore), {"12", "34"}},
+        {"12-byte header, 4 bits a pixel", bitmapFile(core4), {"12", "34"}},
+        {"header size 42 over a whole RLE8 bitmap", bitmapFile(oddRunLength), {}},
+        {"RLE8 with 300 colours", bitmapFile(manyColours), {}},
+        {"RLE8 at 4 bits a pixel", bitmapFile(fourBitRle8), {}},
 
         {"RLE8 with no pixel data", rle8({}), {}},
         {"RLE8 ended after its first row", rle8(stream({4, 1, 0, 0})), {}},
@@ -229,8 +256,13 @@ TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
          {}},
         {"RLE8 cut after a delta's escape", rle8(stream({4, 1, 0, 2})), {}},
         {"RLE8 cut inside a delta", rle8(stream({4, 1, 0, 2, 1})), {}},
-        {"RLE8 run past its row", rle8(stream({5, 1, 0, 1})), {}},
-        {"RLE8 absolute run past its row", rle8(stream({2, 1, 0, 3, 1, 2, 3, 0, 0, 1})), {}},
+        {"RLE8 run past its row", rle8(stream({5, 1, 0, 1})), {"0000", "0000", "1111"}},
+        {"RLE8 absolute run past its row, taking its dropped pixels' bytes",
+         rle8(stream({2, 1, 0, 4, 1, 2, 0, 0, 4, 3, 0, 0, 4, 5, 0, 1})),
+         {"0000", "5555", "1112"}},
+        {"RLE8 odd absolute run past its row, taking its padding byte",
+         rle8(stream({3, 1, 0, 3, 2, 0, 0, 0, 0, 0, 4, 5, 0, 1})),
+         {"0000", "5555", "1112"}},
         {"RLE8 delta out of the picture", rle8(stream({0, 2, 0, 3, 0, 1})), {}},
         {"RLE8 delta gap",
          rle8(stream({1, 1, 0, 2, 2, 1, 1, 3, 0, 0, 4, 5, 0, 1})),
@@ -242,17 +274,23 @@ TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
          rle8(stream({4, 1, 0, 1})),
          {"0000", "0000", "1111"}},
         {"RLE8 end of bitmap at once", rle8(stream({0, 1})), {"0000", "0000", "0000"}},
+        {"RLE8 ended after its last pixel",
+         rle8(stream({4, 1, 0, 0, 4, 2, 0, 0, 4, 3})),
+         {"3333", "2222", "1111"}},
         {"RLE8 ended by an end of line past the last row",
          rle8(stream({4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 0})),
          {"3333", "2222", "1111"}},
 
         {"RLE4 ended after its first row", rle4(stream({5, 0x12, 0, 0})), {}},
         {"RLE4 cut inside an absolute run", rle4(stream({5, 0x12, 0, 0, 0, 5, 0x34})), {}},
-        {"RLE4 cut before an absolute run's padding",
+        {"RLE4 cut before the padding of the last pixels' absolute run",
          rle4(stream({5, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70})),
-         {}},
+         {"34567", "12121"}},
         {"RLE4 cut inside a delta", rle4(stream({0, 2, 3})), {}},
-        {"RLE4 run past its row", rle4(stream({6, 0x12, 0, 1})), {}},
+        {"RLE4 run past its row", rle4(stream({6, 0x12, 0, 1})), {"00000", "12121"}},
+        {"RLE4 absolute run past its row, taking its dropped pixels' bytes",
+         rle4(stream({2, 0x12, 0, 6, 0x34, 0x56, 0, 0, 5, 0x77, 0, 0, 5, 0x88, 0, 1})),
+         {"88888", "12345"}},
         {"RLE4 delta gap", rle4(stream({2, 0x12, 0, 2, 1, 1, 2, 0x34, 0, 1})), {"00034", "12000"}},
         {"RLE4 end-of-line gaps", rle4(stream({3, 0x12, 0, 0, 1, 0x50, 0, 1})), {"50000", "12100"}},
         {"RLE4 end of bitmap after the first row",
@@ -271,36 +309,53 @@ TEST(BitmapFile, ADamagedBitmapIsRefusedOrReadFromItsOwnBytes)
     }
 }
 
-// A run-length stream cut anywhere before its end of bitmap is refused: at
-// every byte of one that holds every kind of code.
-TEST(BitmapFile, ARunLengthStreamCutAnywhereIsRefused)
+// A run-length stream cut anywhere before its last pixel is refused, and one
+// cut anywhere after it, inside a code or before its end of bitmap, gives the
+// whole stream's picture: at every byte of streams that hold every kind of
+// code, and of streams that code the row padding as pixels.
+TEST(BitmapFile, ARunLengthStreamCutBeforeItsLastPixelIsRefused)
 {
+    using File = QByteArray (*)(const QByteArray&);
+    const File rle8Of3x2 = [](const QByteArray& pixels) { return runLengthFile(8, 3, 2, pixels); };
+    const File rle4Of3x2 = [](const QByteArray& pixels) { return runLengthFile(4, 3, 2, pixels); };
     const struct
     {
         const char* what;
-        QByteArray (*file)(const QByteArray&);
+        File file;
         QByteArray whole;
+        qsizetype lastPixelEnd; // how many of its bytes code every pixel
         std::vector<const char*> pixels;
     } streams[] = {
         {"RLE8",
          rle8,
          stream({1, 1, 0, 2, 1, 0, 2, 2, 0, 0, 0, 3, 3, 4, 5, 0, 1, 6, 0, 0, 4, 7, 0, 1}),
+         22,
          {"7777", "3456", "1022"}},
         {"RLE4",
          rle4,
          stream({2, 0x12, 0, 2, 1, 0, 2, 0x33, 0, 0, 0, 3, 0x45, 0x60, 2, 0x77, 0, 1}),
+         16,
          {"45677", "12033"}},
+        {"RLE8, absolute runs with the row padding",
+         rle8Of3x2,
+         stream({0, 4, 1, 2, 3, 0, 0, 0, 0, 4, 4, 5, 6, 0, 0, 0, 0, 1}),
+         13,
+         {"456", "123"}},
+        {"RLE4, absolute runs and a run of the row padding",
+         rle4Of3x2,
+         stream({0, 4, 0x12, 0x30, 4, 0, 0, 0, 0, 5, 0x45, 0x60, 0, 0, 0, 0, 0, 1}),
+         12,
+         {"456", "123"}},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath("picture");
     for (const auto& s : streams) {
         SCOPED_TRACE(s.what);
-        writeBytes(path, s.file(s.whole));
-        expectFromTheFileAlone(path, s.pixels);
-        for (qsizetype length = 0; length < s.whole.size(); ++length) {
+        for (qsizetype length = 0; length <= s.whole.size(); ++length) {
             SCOPED_TRACE(length);
             writeBytes(path, s.file(s.whole.left(length)));
-            expectFromTheFileAlone(path, {});
+            expectFromTheFileAlone(path,
+                                   length < s.lastPixelEnd ? std::vector<const char*>{} : s.pixels);
         }
     }
 }
@@ -376,5 +431,78 @@ TEST(BitmapFile, AWholeRunLengthBitmapReadsAsQtReadsIt)
         EXPECT_EQ(loaded.image.dotsPerMeterY(), byQt.dotsPerMeterY());
         EXPECT_TRUE(samePixels(loaded.image, byQt)) << "the pixels differ from Qt's";
         EXPECT_TRUE(samePixels(loaded.image, source)) << "the pixels differ from those coded";
+    }
+}
+
+// ImageMagick and GraphicsMagick code each row's padding as pixels, so where
+// the width is no multiple of four their runs go past a row's end: those
+// pixels are dropped, from runs and absolute runs alike, at every width of
+// each padding a row can have. Qt's reader gives the same pixels for the
+// RLE8 files these tools write.
+TEST(BitmapFile, PixelsCodedPastARowsEndAreDropped)
+{
+    QRandomGenerator random(20240612);
+    const std::vector<QRgb> colours = testColours();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture");
+    for (const int bitCount : {8, 4}) {
+        for (const int width : {1, 2, 3, 5, 6, 7, 8, 42, 43, 44, 45, 46, 47, 48, 49}) {
+            // Rows that end in a run of index 0, which the padding joins; in
+            // another index, the padding a run of its own; and all index 0.
+            QImage source(width, 3, QImage::Format_Indexed8);
+            source.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
+            for (int y = 0; y < source.height(); ++y) {
+                uchar* line = source.scanLine(y);
+                for (int x = 0; x < width; ++x)
+                    line[x] =
+                        x > 0 && random.bounded(3) == 0 ? line[x - 1] : uchar(random.bounded(16));
+            }
+            source.scanLine(0)[width - 1] = 0;
+            source.scanLine(0)[std::max(0, width - 2)] = 0;
+            source.scanLine(1)[width - 1] = uchar(1 + width % 15);
+            std::fill_n(source.scanLine(2), width, uchar(0));
+
+            BitmapFields rle4;
+            rle4.width = width;
+            rle4.height = source.height();
+            rle4.bitCount = 4;
+            rle4.compression = 2;
+            rle4.colours = colours;
+            rle4.coloursUsed = 16;
+            rle4.pixels = runsWithRowPadding(source, 4);
+            BitmapFields absolute = rle4;
+            absolute.bitCount = quint16(bitCount);
+            absolute.compression = bitCount == 8 ? 1 : 2;
+            absolute.pixels = runLengthCoded(withRowPadding(source, bitCount), bitCount);
+            const struct
+            {
+                const char* coder;
+                QByteArray bytes;
+                bool asTheToolsWrite;
+            } files[] = {
+                {"in runs", bitCount == 8 ? rle8AsTheToolsWrite(source) : bitmapFile(rle4),
+                 bitCount == 8},
+                {"with absolute runs", bitmapFile(absolute), false},
+            };
+            for (const auto& file : files) {
+                SCOPED_TRACE(testing::Message()
+                             << "RLE" << bitCount << ", " << width << " wide, " << file.coder);
+                writeBytes(path, file.bytes);
+                const LoadResult loaded = loadPicture(path);
+                EXPECT_TRUE(loaded.ok()) << loaded.error.detail.toStdString();
+                if (!loaded.ok())
+                    continue;
+                EXPECT_EQ(loaded.image.convertToFormat(QImage::Format_RGB32),
+                          source.convertToFormat(QImage::Format_RGB32))
+                    << "the pixels differ from those coded";
+                if (file.asTheToolsWrite) {
+                    QBuffer buffer;
+                    buffer.setData(file.bytes);
+                    buffer.open(QIODevice::ReadOnly);
+                    EXPECT_TRUE(samePixels(loaded.image, QImageReader(&buffer, "bmp").read()))
+                        << "the pixels differ from Qt's";
+                }
+            }
+        }
     }
 }

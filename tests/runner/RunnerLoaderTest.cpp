@@ -126,6 +126,29 @@ TEST_F(Runner, DecodesWhatEverPixelsThePictureHolds)
     }
 }
 
+// ImageMagick and GraphicsMagick save a program picture as RLE8 with each
+// row's padding coded as pixels: at the editor's width of 45 the rows' runs go
+// past their end. Both reads of the runner take the program from it.
+TEST_F(Runner, RunsAProgramThatOtherToolsSavedAsRle8)
+{
+    const QImage picture = test::programPicture({74, 33, 8508}, 8);
+    test::writeFile(env.driveCFile("pemo"), test::rle8AsTheToolsWrite(test::indexedCopy(picture)));
+    ExecutionWindow* w = make();
+    ASSERT_TRUE(RunnerLoader::loadStep(*w)) << env.notices.value(0).toStdString();
+    EXPECT_EQ(w->lineBox(3)->text(), "8508");
+    EXPECT_EQ(w->pictureDisplay()->size(), QSize(45, 5));
+    RunnerLoader::attachStartStep(*w);
+    env.advance(1);
+    EXPECT_EQ(w->lineBox(1)->text(), "74");
+    EXPECT_EQ(w->lineBox(2)->text(), "33");
+    EXPECT_EQ(w->lineBox(3)->text(), "8508");
+    EXPECT_EQ(w->lineBox(4)->text(), "0");
+    EXPECT_EQ(w->sizeField()->text(), "8");
+    env.advance(1);
+    EXPECT_EQ(w->displayLabel()->text(), "1");
+    EXPECT_EQ(w->frameGeometry().size(), QSize(500, 300)) << "size 8: 7500 x 4500 twips";
+}
+
 TEST_F(Runner, AProgramOfNoCodesHaltsAtLine1AndKeepsTheDesignSize)
 {
     putProgram(canvas(1, 1));

@@ -173,6 +173,61 @@ inline QByteArray runLengthCoded(const QImage& indexed, int bitCount, bool topDo
     return out;
 }
 
+// A copy of an indexed image widened to the row a bitmap of `bitCount` bits
+// a pixel stores for it, four bytes at a time: the padding pixels take index 0.
+inline QImage withRowPadding(const QImage& indexed, int bitCount)
+{
+    const int stored = ((indexed.width() * bitCount + 31) / 32) * 32 / bitCount;
+    QImage padded(stored, indexed.height(), QImage::Format_Indexed8);
+    padded.setColorTable(indexed.colorTable());
+    padded.fill(0);
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            padded.scanLine(y)[x] = uchar(indexed.pixelIndex(x, y));
+    return padded;
+}
+
+// Codes an indexed image as ImageMagick and GraphicsMagick write RLE8: each
+// row with its padding as pixels of index 0, in runs of up to 255 alike
+// pixels and no absolute runs, an end of line after every row and an end of
+// bitmap after the last. For RLE4 (bitCount 4) the same, a run's byte holding
+// its index twice. The bottom row comes first.
+inline QByteArray runsWithRowPadding(const QImage& indexed, int bitCount)
+{
+    const QImage padded = withRowPadding(indexed, bitCount);
+    QByteArray out;
+    for (int y = padded.height() - 1; y >= 0; --y) {
+        const uchar* line = padded.constScanLine(y);
+        for (int x = 0; x < padded.width();) {
+            int run = 1;
+            while (x + run < padded.width() && run < 255 && line[x + run] == line[x])
+                ++run;
+            out.append(char(run)).append(char(bitCount == 8 ? line[x] : line[x] * 0x11));
+            x += run;
+        }
+        out.append(char(0)).append(char(0));
+    }
+    return out.append(char(0)).append(char(1));
+}
+
+// An indexed image as those two tools write it with
+// `-colors 256 -type Palette -compress RLE BMP3:`: a 40-byte header that
+// counts 256 colours, all 256 in the table (black past the image's own), and
+// the RLE8 runs of runsWithRowPadding.
+inline QByteArray rle8AsTheToolsWrite(const QImage& indexed)
+{
+    BitmapFields f;
+    f.width = indexed.width();
+    f.height = indexed.height();
+    f.compression = 1;
+    f.coloursUsed = 256;
+    const QList<QRgb> table = indexed.colorTable();
+    f.colours.assign(table.begin(), table.end());
+    f.colours.resize(256, qRgb(0, 0, 0));
+    f.pixels = runsWithRowPadding(indexed, 8);
+    return bitmapFile(f);
+}
+
 // An indexed copy of a picture of at most 256 colours, its colour table in
 // the order the colours first appear (black first, when there is black).
 inline QImage indexedCopy(const QImage& picture)
