@@ -1,5 +1,7 @@
 #include "common/BitmapFile.h"
 
+#include "common/ReaderChecks.h"
+
 #include <QBuffer>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -283,6 +285,8 @@ FileError decodePicture(QByteArray bytes, QImage& image)
         if (FileError problem = checkRows(bytes, layout); !problem.ok())
             return problem;
     }
+    if (FileError problem = checkForQtReader(bytes); !problem.ok())
+        return problem;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // A checked bitmap goes to the reader its check speaks for, Qt's BMP one.

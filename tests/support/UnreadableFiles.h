@@ -3,6 +3,7 @@
 #include "common/FileError.h"
 #include "common/ProgramPicture.h"
 #include "tests/support/Bitmaps.h"
+#include "tests/support/PictureFormats.h"
 #include "tests/support/ProgramPictures.h"
 
 #include <QDir>
@@ -88,6 +89,9 @@ inline std::vector<UnreadableFile> unreadableFiles()
          "絵のデータが壊れています。"},
         {"an unknown header size, cut short",
          [](const QString& file) { writeFile(file, oddHeaderProgramCutShort()); },
+         "絵のデータが壊れています。"},
+        {"an icon whose colour count is 0x80000000",
+         [](const QString& file) { writeFile(file, iconWithANegativeColourCount()); },
          "絵のデータが壊れています。"},
         {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
          "ふつうのファイルではありません"},
