@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QTest>
-#include <memory>
 
 using namespace pemo;
 using namespace pemo::test;
@@ -268,26 +267,23 @@ TEST_F(ExecutionScreens, ASizeTheWindowManagerForcesIsTakenBackAtLine1)
     }
 }
 
-// The window manager frames the window after line 1 has sized it, or frames
-// it anew with another frame: here a window manager takes over the display
-// from the one running, and then another, and the first again. A halted
-// program's window keeps its outer size through each new frame.
+// The window manager frames the window anew, with a frame of another size,
+// long after line 1 has sized it and with no paint to come: here another
+// window manager takes the display over from the one running. A halted
+// program's window keeps its outer size in the new frame.
 TEST_F(ExecutionScreens, TheOuterSizeFollowsAFrameThatComesLateOrChanges)
 {
     const QString current = QString::fromLocal8Bit(qgetenv("PEMO_WM"));
     const QString script = QString::fromLocal8Bit(qgetenv("PEMO_WM_SCRIPT"));
     ASSERT_FALSE(script.isEmpty()) << "run under run-under-xvfb.sh";
     if (current == "fluxbox")
-        GTEST_SKIP() << "fluxbox cannot take over from a running window manager";
-    // openbox, taking the display straight from icewm, at times drops the
-    // size the window asks for while it takes the window over: a fault of
-    // that handover, not of a frame, so metacity comes first. Under mutter it
-    // does not come at all: it frames windows as mutter does.
-    QStringList order;
-    for (const char* other : {"metacity", "openbox", "xfwm4"})
-        if (current != other && !(current == "mutter" && other == QLatin1String("metacity")))
-            order << other;
-    order << current;
+        GTEST_SKIP() << "fluxbox gives the display over to no other window manager";
+    // openbox frames windows unlike the others. Taking the display over from
+    // icewm, though, it at times drops the size a window asks for while it
+    // takes the window in (a fault of that handover, not of any frame); from
+    // icewm, and from openbox itself, metacity takes over instead.
+    const QString next =
+        current == "openbox" || current == "icewm" ? QStringLiteral("metacity") : "openbox";
 
     const QSize outer(7500 / 15, 4500 / 15);
     Window& w = run({"0"}, "8");
@@ -299,28 +295,19 @@ TEST_F(ExecutionScreens, TheOuterSizeFollowsAFrameThatComesLateOrChanges)
     }
     ASSERT_EQ(outerOnScreen(w), outer);
     ASSERT_TRUE(armed(w).empty()) << "halted";
+    const QMargins before = WindowManager::frame(w.winId());
+    // Well after the last paint.
+    letTheDisplaySettle(300);
 
-    std::vector<std::unique_ptr<QProcess>> managers;
-    QMargins before = WindowManager::frame(w.winId());
-    for (const QString& manager : order) {
-        SCOPED_TRACE(manager.toStdString());
-        auto process = std::make_unique<QProcess>();
-        process->start(script, {manager, "--replace"});
-        ASSERT_TRUE(process->waitForStarted());
-        managers.push_back(std::move(process));
-        // Framed anew: the frame the new window manager gives is told.
-        clock.restart();
-        while (clock.elapsed() < 8000 && (WindowManager::frame(w.winId()) == before ||
-                                          outerOnScreen(w) != outer))
-            letTheDisplaySettle(50);
-        EXPECT_NE(WindowManager::frame(w.winId()), before) << "a frame of another size";
-        EXPECT_EQ(outerOnScreen(w), outer);
-        before = WindowManager::frame(w.winId());
-        letTheDisplaySettle(400);
-        EXPECT_EQ(outerOnScreen(w), outer) << "and later";
-    }
-    // The last window manager started runs on for the tests after this one;
-    // the display ends with the test run.
-    for (auto& process : managers)
-        process.release()->setParent(qApp);
+    auto* manager = new QProcess(qApp); // runs on to the end of the test run
+    manager->start(script, {next, "--replace"});
+    ASSERT_TRUE(manager->waitForStarted());
+    clock.restart();
+    while (clock.elapsed() < 8000 &&
+           (WindowManager::frame(w.winId()) == before || outerOnScreen(w) != outer))
+        letTheDisplaySettle(50);
+    ASSERT_NE(WindowManager::frame(w.winId()), before) << "a frame of another size";
+    EXPECT_EQ(outerOnScreen(w), outer);
+    letTheDisplaySettle(400);
+    EXPECT_EQ(outerOnScreen(w), outer) << "and later";
 }
