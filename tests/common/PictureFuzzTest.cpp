@@ -182,30 +182,6 @@ private:
     int m_saved;
 };
 
-// A 16 x 16 picture of 256 colours, each pixel its own.
-QImage trueColourPicture()
-{
-    QImage picture(16, 16, QImage::Format_RGB32);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            picture.setPixel(x, y, qRgb(16 * x + 3, 16 * y + 5, (x * y) % 256));
-    return picture;
-}
-
-// A `width` x `height` picture in `colours` colours of a table of its own.
-QImage indexedPicture(int colours, int width = 16, int height = 16)
-{
-    QImage picture(width, height, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (int i = 0; i < colours; ++i)
-        table.append(qRgb((37 * i + 11) % 256, (91 * i + 7) % 256, (13 * i + 200) % 256));
-    picture.setColorTable(table);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, uint((x + 5 * y + x * y) % colours));
-    return picture;
-}
-
 QImage translucentPicture()
 {
     QImage picture = trueColourPicture().convertToFormat(QImage::Format_ARGB32);

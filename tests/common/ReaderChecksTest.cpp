@@ -28,29 +28,6 @@ DecodeOutcome readByQt(const QByteArray& bytes, int fill)
     });
 }
 
-// A 16 x 16 picture in `colours` colours of a table of its own.
-QImage indexedPicture(int colours, int width = 16, int height = 16)
-{
-    QImage picture(width, height, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (int i = 0; i < colours; ++i)
-        table.append(qRgb((53 * i + 20) % 256, (29 * i + 90) % 256, (71 * i + 5) % 256));
-    picture.setColorTable(table);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, uint((3 * x + y) % colours));
-    return picture;
-}
-
-QImage trueColourPicture()
-{
-    QImage picture(16, 16, QImage::Format_RGB32);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            picture.setPixel(x, y, qRgb(15 * x, 255 - 15 * y, 9 * (x + y)));
-    return picture;
-}
-
 // The colours the programs read of a picture: alpha left out.
 QImage colours(const QImage& picture)
 {

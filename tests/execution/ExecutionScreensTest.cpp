@@ -60,6 +60,19 @@ QSize outerOnScreen(const QWidget& window)
     return WindowManager::outerSize(window.winId());
 }
 
+// Lets the program run, and the window manager answer, until the window has
+// this outer size on the screen or `ms` have passed; whether it has.
+bool runUntilTheOuterSizeIs(const QWidget& window, QSize outer, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (outerOnScreen(window) != outer && clock.elapsed() < ms) {
+        tick(10);
+        letTheDisplaySettle(10);
+    }
+    return outerOnScreen(window) == outer;
+}
+
 // A double click on the window's title bar, as a user restores a maximised
 // window. fluxbox shades a window on that click instead, so there the user's
 // way is its task bar's request.
@@ -114,12 +127,7 @@ TEST_F(ExecutionScreens, TheOuterSizeHoldsWithTheRealFrame)
                 for (int k = 1; k <= int(program->size()); ++k)
                     setLine(w, k, (*program)[k - 1]);
                 w.sizeField()->setText(size.size);
-                QElapsedTimer clock;
-                clock.start();
-                while (outerOnScreen(w) != size.outer && clock.elapsed() < 5000) {
-                    tick(10);
-                    letTheDisplaySettle(10);
-                }
+                runUntilTheOuterSizeIs(w, size.outer);
                 EXPECT_EQ(outerOnScreen(w), size.outer);
                 for (int ms = 0; ms < 400; ms += 20) {
                     tick(20);
@@ -246,23 +254,12 @@ TEST_F(ExecutionScreens, ASizeTheWindowManagerForcesIsTakenBackAtLine1)
     for (int k = 1; k <= 40; ++k)
         setLine(w, k, Loops[k - 1]);
     w.sizeField()->setText("16");
-    QElapsedTimer clock;
-    clock.start();
-    while (outerOnScreen(w) != outer && clock.elapsed() < 5000) {
-        tick(10);
-        letTheDisplaySettle(10);
-    }
-    ASSERT_EQ(outerOnScreen(w), outer);
+    ASSERT_TRUE(runUntilTheOuterSizeIs(w, outer));
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
         WindowManager::askToResize(w.winId(), {800, 600});
         letTheDisplaySettle(300); // the window manager does what it does
-        clock.restart();
-        while (outerOnScreen(w) != outer && clock.elapsed() < 3000) {
-            tick(10);
-            letTheDisplaySettle(10);
-        }
-        EXPECT_EQ(outerOnScreen(w), outer);
+        EXPECT_TRUE(runUntilTheOuterSizeIs(w, outer, 3000));
         EXPECT_EQ(w.size(), w.minimumSize());
     }
 }
@@ -287,13 +284,7 @@ TEST_F(ExecutionScreens, TheOuterSizeFollowsAFrameThatComesLateOrChanges)
 
     const QSize outer(7500 / 15, 4500 / 15);
     Window& w = run({"0"}, "8");
-    QElapsedTimer clock;
-    clock.start();
-    while (outerOnScreen(w) != outer && clock.elapsed() < 5000) {
-        tick(10);
-        letTheDisplaySettle(10);
-    }
-    ASSERT_EQ(outerOnScreen(w), outer);
+    ASSERT_TRUE(runUntilTheOuterSizeIs(w, outer));
     ASSERT_TRUE(armed(w).empty()) << "halted";
     const QMargins before = WindowManager::frame(w.winId());
     // Well after the last paint.
@@ -302,7 +293,8 @@ TEST_F(ExecutionScreens, TheOuterSizeFollowsAFrameThatComesLateOrChanges)
     auto* manager = new QProcess(qApp); // runs on to the end of the test run
     manager->start(script, {next, "--replace"});
     ASSERT_TRUE(manager->waitForStarted());
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     while (clock.elapsed() < 8000 &&
            (WindowManager::frame(w.winId()) == before || outerOnScreen(w) != outer))
         letTheDisplaySettle(50);

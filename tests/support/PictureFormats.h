@@ -31,6 +31,30 @@ struct IconImage
     QByteArray png; // when not empty, the image is this PNG file
 };
 
+// A 16 x 16 picture of 256 colours, each pixel its own.
+inline QImage trueColourPicture()
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture.setPixel(x, y, qRgb(16 * x + 3, 16 * y + 5, (x * y) % 256));
+    return picture;
+}
+
+// A `width` x `height` picture in `colours` colours of a table of its own.
+inline QImage indexedPicture(int colours, int width = 16, int height = 16)
+{
+    QImage picture(width, height, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < colours; ++i)
+        table.append(qRgb((37 * i + 11) % 256, (91 * i + 7) % 256, (13 * i + 200) % 256));
+    picture.setColorTable(table);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, uint((x + 5 * y + x * y) % colours));
+    return picture;
+}
+
 // `picture` as an icon image of `bitCount` bits a pixel, opaque everywhere:
 // an indexed picture for up to eight bits, its colour table as the icon's.
 inline IconImage iconImage(const QImage& picture, int bitCount)
