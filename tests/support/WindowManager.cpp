@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <optional>
 
 namespace pemo::test::WindowManager {
 
@@ -70,15 +71,20 @@ bool maximised(quint64 window)
 
 QRect clientArea(quint64 window)
 {
-    static const QRegularExpression place(QStringLiteral("Position: (-?\\d+),(-?\\d+)"));
-    static const QRegularExpression size(QStringLiteral("Geometry: (\\d+)x(\\d+)"));
-    const QString answer = run("xdotool", {"getwindowgeometry", QString::number(window)});
-    const QRegularExpressionMatch at = place.match(answer);
-    const QRegularExpressionMatch sized = size.match(answer);
-    if (!at.hasMatch() || !sized.hasMatch())
+    // xwininfo's absolute place, not xdotool's: xdotool counts the frame's
+    // offset twice for a window inside a window manager's frame.
+    const QString answer = run("xwininfo", {"-id", QString::number(window)});
+    const auto field = [&](const char* name) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)))
+                .match(answer);
+        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+    };
+    const auto x = field("Absolute upper-left X"), y = field("Absolute upper-left Y");
+    const auto width = field("Width"), height = field("Height");
+    if (!x || !y || !width || !height)
         return {};
-    return {at.captured(1).toInt(), at.captured(2).toInt(), sized.captured(1).toInt(),
-            sized.captured(2).toInt()};
+    return {*x, *y, *width, *height};
 }
 
 QMargins frame(quint64 window)
@@ -134,10 +140,10 @@ SizeHints sizeHints(quint64 window)
     return {sizeAfter("minimum"), sizeAfter("maximum"), maximisable};
 }
 
-void askToResize(quint64 window, QSize outer)
+void askToResize(quint64 window, QSize size)
 {
     run("wmctrl", {"-i", "-r", QString::number(window), "-e",
-                   QStringLiteral("0,-1,-1,%1,%2").arg(outer.width()).arg(outer.height())});
+                   QStringLiteral("0,-1,-1,%1,%2").arg(size.width()).arg(size.height())});
 }
 
 } // namespace pemo::test::WindowManager

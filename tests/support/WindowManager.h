@@ -65,8 +65,9 @@ struct SizeHints
 SizeHints sizeHints(quint64 window);
 
 // The window manager's own resizing, as a user asks for it from a task bar
-// or pager: a request to move the window's frame to `outer` (wmctrl -e).
-void askToResize(quint64 window, QSize outer);
+// or pager: a request to make the window `size` big (wmctrl -e), its frame
+// around that.
+void askToResize(quint64 window, QSize size);
 
 } // namespace WindowManager
 

@@ -43,10 +43,15 @@ set -m
 "$PEMO_WM_SCRIPT" "$wm_name" >/dev/null 2>&1 &
 wm=$!
 set +m
+ready=""
 for _ in $(seq 1 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    ready=yes
+    break
+  fi
   sleep 0.1
 done
+[ -n "$ready" ] || { echo "the window manager $wm_name did not start" >&2; exit 1; }
 sleep 0.5
 
 export QT_QPA_PLATFORM=xcb
