@@ -246,13 +246,27 @@ TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
     m_runner.start();
     ASSERT_TRUE(m_runner.waitForStarted());
     ASSERT_TRUE(waitForWindow(QString())) << "the window, with an empty caption";
-    QThread::msleep(300);
     const QString id = test::windowsOf(m_runner.processId()).value(0);
-    // The runner's window grabbed from the screen, as a person sees it.
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(id.toULongLong()).toImage();
+    // The runner's window grabbed from the screen, as a person sees it once
+    // it has been drawn and stands still: on a busy display drawing takes a
+    // while (the window is black until then, where its background shows
+    // once drawn), and some window managers bring a new window in with an
+    // animation.
+    const auto grab = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(id.toULongLong()).toImage();
+    };
+    const QPoint background(300, 300);
+    QImage shot = grab();
+    QImage before;
+    QElapsedTimer clock;
+    clock.start();
+    while ((shot != before || !shot.valid(background) ||
+            QColor(shot.pixel(background)) == QColor(Qt::black)) &&
+           clock.elapsed() < 5000) {
+        QThread::msleep(100);
+        before = shot;
+        shot = grab();
     }
-    QThread::msleep(100);
-    shot = grab();
     test::saveScreenshot(shot, "runner-window");
     EXPECT_EQ(shot.size(), QSize(519, 516)) << "7785 x 7740 twips of client area";
     EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(8, 0, 0)) << "the program picture at the corner";
