@@ -23,6 +23,7 @@
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -245,10 +246,27 @@ TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
     m_runner.start();
     ASSERT_TRUE(m_runner.waitForStarted());
     ASSERT_TRUE(waitForWindow(QString())) << "the window, with an empty caption";
-    QThread::msleep(300);
     const QString id = test::windowsOf(m_runner.processId()).value(0);
-    // The runner's window grabbed from the screen, as a person sees it.
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(id.toULongLong()).toImage();
+    // The runner's window grabbed from the screen, as a person sees it once
+    // it has been drawn and stands still: on a busy display drawing takes a
+    // while (the window is black until then, where its background shows
+    // once drawn), and some window managers bring a new window in with an
+    // animation.
+    const auto grab = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(id.toULongLong()).toImage();
+    };
+    const QPoint background(300, 300);
+    QImage shot = grab();
+    QImage before;
+    QElapsedTimer clock;
+    clock.start();
+    while ((shot != before || !shot.valid(background) ||
+            QColor(shot.pixel(background)) == QColor(Qt::black)) &&
+           clock.elapsed() < 5000) {
+        QThread::msleep(100);
+        before = shot;
+        shot = grab();
+    }
     test::saveScreenshot(shot, "runner-window");
     EXPECT_EQ(shot.size(), QSize(519, 516)) << "7785 x 7740 twips of client area";
     EXPECT_EQ(QColor(shot.pixel(1, 1)), QColor(8, 0, 0)) << "the program picture at the corner";
@@ -257,10 +275,70 @@ TEST_F(RunnerProcess, TheRunnersWindowShowsItsProgramPictureAndNoCaption)
     EXPECT_EQ(m_runner.state(), QProcess::Running) << "a halted run ends neither window nor runner";
 }
 
+namespace {
+
+// What the window manager holds of one window, as it changes (xprop -spy):
+// whether it has held it as anything but maximised since the watch began.
+class MaximisedWatch
+{
+public:
+    explicit MaximisedWatch(quint64 window)
+    {
+        m_spy.start(QStringLiteral("xprop"),
+                    {"-spy", "-id", QString::number(window), "_NET_WM_STATE"});
+        // Its first line tells the state as the watch begins.
+        if (m_spy.waitForStarted())
+            m_spy.waitForReadyRead(3000);
+    }
+    ~MaximisedWatch()
+    {
+        m_spy.kill();
+        m_spy.waitForFinished();
+    }
+
+    bool leftMaximised()
+    {
+        while (m_spy.canReadLine() || m_spy.waitForReadyRead(0)) {
+            const QByteArray line = m_spy.readLine();
+            if (line.isEmpty())
+                break;
+            if (!line.contains("_NET_WM_STATE_MAXIMIZED_VERT") ||
+                !line.contains("_NET_WM_STATE_MAXIMIZED_HORZ"))
+                m_left = true;
+        }
+        return m_left;
+    }
+
+private:
+    QProcess m_spy;
+    bool m_left = false;
+};
+
+// A double click on the window's title bar, as a user restores a maximised
+// window. fluxbox shades a window on that click instead, so there the user's
+// way is its task bar's request.
+void restoreAsAUser(quint64 window)
+{
+    if (qgetenv("PEMO_WM") == "fluxbox") {
+        QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-r", QString::number(window), "-b",
+                                                     "remove,maximized_vert,maximized_horz"});
+        return;
+    }
+    const QPoint title = test::WindowManager::titleBarPoint(window);
+    // (Without --sync: xdotool waits for a move that never comes when the
+    // pointer already stands there.)
+    test::xdotool({"mousemove", QString::number(title.x()), QString::number(title.y()), "sleep",
+                   "0.2", "click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+} // namespace
+
 // The size pixel shapes the window from the first pass of line 1, for a
 // program that halts there and for one that loops through line 1 again and
-// again. The window manager answers at its own time, so each case runs
-// several times, from the start of a fresh runner.
+// again. A maximised window that the user restores is maximised again at the
+// next pass of line 1, and takes its fixed size and border again when the
+// program has halted. The window manager answers at its own time, so each
+// case runs several times, from the start of a fresh runner.
 TEST_F(RunnerProcess, TheSizePixelShapesTheWindowFromTheFirstLine)
 {
     const std::vector<int> loops(40, 36); // no code, above 35: on to the next line
@@ -269,27 +347,46 @@ TEST_F(RunnerProcess, TheSizePixelShapesTheWindowFromTheFirstLine)
     struct WindowOnScreen
     {
         QSize outer;
+        QSize client;
         bool maximised = false;
+        test::WindowManager::SizeHints hints;
+        bool leftMaximised = false; // since the user restored it
     };
+    using Expectation = std::function<bool(const WindowOnScreen&)>;
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     const QSize small(platform::px(7500), platform::px(4500));
     const QSize standard(platform::px(8500), platform::px(6500));
+    const QSize design(platform::px(7785), platform::px(7740)); // the client area
+    const Expectation maximised = [&](const WindowOnScreen& w) {
+        return w.maximised && w.outer.width() >= screen.width();
+    };
+    const auto fixedOuter = [](QSize outer) {
+        return [outer](const WindowOnScreen& w) {
+            return !w.maximised && w.outer == outer && w.hints.fixed() && !w.hints.maximisable;
+        };
+    };
+    const Expectation restoredAndMaximisedAgain = [&](const WindowOnScreen& w) {
+        return w.leftMaximised && maximised(w);
+    };
+    const Expectation backToItsDesign = [&](const WindowOnScreen& w) {
+        return !w.maximised && w.client == design && w.hints.fixed() && w.hints.minimum == design &&
+               !w.hints.maximisable;
+    };
     const struct
     {
         int size;
         const std::vector<int>& program;
         const char* what;
         int attempts;
-        std::function<bool(const WindowOnScreen&)> expected;
+        Expectation expected;
+        Expectation afterRestore; // none: the user leaves the window as it is
     } cases[] = {
-        {24, loops, "24, looping", 3,
-         [&](const WindowOnScreen& w) { return w.maximised && w.outer.width() >= screen.width(); }},
-        {24, halts, "24, halting", 3,
-         [&](const WindowOnScreen& w) { return w.maximised && w.outer.width() >= screen.width(); }},
-        {8, loops, "8, looping", 1,
-         [&](const WindowOnScreen& w) { return !w.maximised && w.outer == small; }},
-        {16, halts, "16, halting", 1,
-         [&](const WindowOnScreen& w) { return !w.maximised && w.outer == standard; }},
+        {24, loops, "24, looping", 3, maximised, restoredAndMaximisedAgain},
+        {24, halts, "24, halting", 3, maximised, backToItsDesign},
+        {8, loops, "8, looping", 2, fixedOuter(small), {}},
+        {8, halts, "8, halting", 2, fixedOuter(small), {}},
+        {16, loops, "16, looping", 2, fixedOuter(standard), {}},
+        {16, halts, "16, halting", 2, fixedOuter(standard), {}},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(
@@ -301,26 +398,47 @@ TEST_F(RunnerProcess, TheSizePixelShapesTheWindowFromTheFirstLine)
             ASSERT_TRUE(m_runner.waitForStarted());
             ASSERT_TRUE(waitForWindow(QString())) << "the runner's window";
             const quint64 id = test::windowsOf(m_runner.processId()).value(0).toULongLong();
-            const auto look = [id] {
-                return WindowOnScreen{test::WindowManager::outerSize(id),
-                                      test::WindowManager::maximised(id)};
+            std::unique_ptr<MaximisedWatch> watch;
+            const auto look = [&] {
+                return WindowOnScreen{
+                    test::WindowManager::outerSize(id), test::WindowManager::clientArea(id).size(),
+                    test::WindowManager::maximised(id), test::WindowManager::sizeHints(id),
+                    watch && watch->leftMaximised()};
             };
-            QElapsedTimer clock;
-            clock.start();
-            WindowOnScreen seen = look();
-            while (!c.expected(seen) && clock.elapsed() < 3000) {
-                QThread::msleep(50);
-                seen = look();
-            }
-            EXPECT_TRUE(c.expected(seen))
-                << "outer " << seen.outer.width() << " x " << seen.outer.height() << ", maximised "
-                << seen.maximised;
+            const auto describe = [](const WindowOnScreen& w) {
+                return testing::Message()
+                       << "outer " << w.outer.width() << " x " << w.outer.height() << ", client "
+                       << w.client.width() << " x " << w.client.height() << ", maximised "
+                       << w.maximised << ", hints " << w.hints.minimum.width() << " x "
+                       << w.hints.minimum.height() << " to " << w.hints.maximum.width() << " x "
+                       << w.hints.maximum.height() << (w.hints.maximisable ? ", maximisable" : "")
+                       << ", left maximised " << w.leftMaximised;
+            };
+            const auto waitFor = [&](const Expectation& expected) {
+                QElapsedTimer clock;
+                clock.start();
+                WindowOnScreen seen = look();
+                while (!expected(seen) && clock.elapsed() < 3000) {
+                    QThread::msleep(50);
+                    seen = look();
+                }
+                return seen;
+            };
+            WindowOnScreen seen = waitFor(c.expected);
+            EXPECT_TRUE(c.expected(seen)) << describe(seen);
             // and it stays so while the program goes on
             QThread::msleep(400);
             seen = look();
-            EXPECT_TRUE(c.expected(seen))
-                << "later: outer " << seen.outer.width() << " x " << seen.outer.height()
-                << ", maximised " << seen.maximised;
+            EXPECT_TRUE(c.expected(seen)) << "later: " << describe(seen);
+            if (c.afterRestore && c.expected(seen)) {
+                watch = std::make_unique<MaximisedWatch>(id);
+                restoreAsAUser(id);
+                seen = waitFor(c.afterRestore);
+                EXPECT_TRUE(c.afterRestore(seen)) << "restored: " << describe(seen);
+                QThread::msleep(400);
+                seen = look();
+                EXPECT_TRUE(c.afterRestore(seen)) << "restored, later: " << describe(seen);
+            }
             m_runner.kill();
             m_runner.waitForFinished();
         }
