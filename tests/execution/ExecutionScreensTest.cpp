@@ -73,22 +73,6 @@ bool runUntilTheOuterSizeIs(const QWidget& window, QSize outer, int ms = 5000)
     return outerOnScreen(window) == outer;
 }
 
-// A double click on the window's title bar, as a user restores a maximised
-// window. fluxbox shades a window on that click instead, so there the user's
-// way is its task bar's request.
-void restoreAsAUser(const QWidget& window)
-{
-    if (qgetenv("PEMO_WM") == "fluxbox") {
-        runTool("wmctrl", {"-i", "-r", QString::number(window.winId()), "-b",
-                           "remove,maximized_vert,maximized_horz"});
-        return;
-    }
-    const QPoint title = WindowManager::titleBarPoint(window.winId());
-    runTool("xdotool", {"mousemove", "--sync", QString::number(title.x()),
-                        QString::number(title.y()), "click", "--repeat", "2", "--delay", "80",
-                        "1"});
-}
-
 // The window manager's own resizing: a drag on the grip at the bottom right
 // corner of the frame.
 void dragToResize(const QWidget& window)
@@ -226,7 +210,7 @@ TEST_F(ExecutionScreens, OnlyAMaximisedWindowCanBeResized)
             // The user sees the window maximised once it is drawn so.
             letTheDisplaySettle(300);
 
-            restoreAsAUser(*w);
+            WindowManager::restoreAsAUser(w->winId());
             ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isMaximized(); })) << "restored";
             ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == fixed; }));
             letTheDisplaySettle(300);

@@ -314,23 +314,6 @@ private:
     bool m_left = false;
 };
 
-// A double click on the window's title bar, as a user restores a maximised
-// window. fluxbox shades a window on that click instead, so there the user's
-// way is its task bar's request.
-void restoreAsAUser(quint64 window)
-{
-    if (qgetenv("PEMO_WM") == "fluxbox") {
-        QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-r", QString::number(window), "-b",
-                                                     "remove,maximized_vert,maximized_horz"});
-        return;
-    }
-    const QPoint title = test::WindowManager::titleBarPoint(window);
-    // (Without --sync: xdotool waits for a move that never comes when the
-    // pointer already stands there.)
-    test::xdotool({"mousemove", QString::number(title.x()), QString::number(title.y()), "sleep",
-                   "0.2", "click", "--repeat", "2", "--delay", "80", "1"});
-}
-
 } // namespace
 
 // The size pixel shapes the window from the first pass of line 1, for a
@@ -432,7 +415,7 @@ TEST_F(RunnerProcess, TheSizePixelShapesTheWindowFromTheFirstLine)
             EXPECT_TRUE(c.expected(seen)) << "later: " << describe(seen);
             if (c.afterRestore && c.expected(seen)) {
                 watch = std::make_unique<MaximisedWatch>(id);
-                restoreAsAUser(id);
+                test::WindowManager::restoreAsAUser(id);
                 seen = waitFor(c.afterRestore);
                 EXPECT_TRUE(c.afterRestore(seen)) << "restored: " << describe(seen);
                 QThread::msleep(400);

@@ -140,6 +140,20 @@ SizeHints sizeHints(quint64 window)
     return {sizeAfter("minimum"), sizeAfter("maximum"), maximisable};
 }
 
+void restoreAsAUser(quint64 window)
+{
+    if (qgetenv("PEMO_WM") == "fluxbox") {
+        run("wmctrl", {"-i", "-r", QString::number(window), "-b",
+                       "remove,maximized_vert,maximized_horz"});
+        return;
+    }
+    const QPoint title = titleBarPoint(window);
+    // (Without --sync: xdotool waits for a move that never comes when the
+    // pointer already stands there.)
+    run("xdotool", {"mousemove", QString::number(title.x()), QString::number(title.y()), "sleep",
+                    "0.2", "click", "--repeat", "2", "--delay", "80", "1"});
+}
+
 void askToResize(quint64 window, QSize size)
 {
     run("wmctrl", {"-i", "-r", QString::number(window), "-e",

@@ -64,6 +64,11 @@ struct SizeHints
 };
 SizeHints sizeHints(quint64 window);
 
+// A double click on the window's title bar, as a user restores a maximised
+// window. fluxbox shades a window on that click instead, so there the user's
+// way is its task bar's request.
+void restoreAsAUser(quint64 window);
+
 // The window manager's own resizing, as a user asks for it from a task bar
 // or pager: a request to make the window `size` big (wmctrl -e), its frame
 // around that.
