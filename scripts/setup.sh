@@ -10,7 +10,7 @@ packages=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-noto-cjk fonts-ipafont-gothic
   xvfb xauth xdotool x11-utils libxcb1-dev dbus-daemon wmctrl
-  openbox xfwm4 metacity kwin-x11
+  openbox xfwm4 metacity kwin-x11 kwin-style-breeze
 )
 
 missing=()

@@ -7,9 +7,10 @@ name="$1"
 replace="${2:-}"
 case "$name" in
   openbox) command=(openbox) ;;
-  xfwm4) command=(xfwm4 --sm-client-disable) ;;
   metacity) command=(metacity) ;;
-  # These two want a session bus of their own.
+  # These want a session bus of their own: xfwm4 reads its settings through
+  # it and, without one, leaves the windows unmanaged.
+  xfwm4) command=(dbus-run-session -- xfwm4 --sm-client-disable) ;;
   mutter) command=(dbus-run-session -- mutter --x11) ;;
   kwin) command=(dbus-run-session -- kwin_x11) ;;
   fluxbox) command=(fluxbox) ;;
