@@ -5,6 +5,11 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
+#include <array>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace pemo::platform {
 
@@ -28,6 +33,48 @@ protected:
         return false;
     }
 };
+
+xcb_connection_t* x11Connection()
+{
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const QByteArray& name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// The toolkit shows a tool window on X11 as an owned one: a utility window
+// with the program's window group named as its owner (WM_TRANSIENT_FOR).
+// Window managers keep such a window above the windows it belongs to
+// (openbox, xfwm4, metacity, mutter and KWin all do), so clicking the editor
+// would leave the help window over it. These windows have no owner: the
+// native window is a plain top-level one, which the toolkit maps with no
+// owner, and it is told to stay out of the task bar and the pager (the
+// toolkit keeps the states a window has before it is mapped), as an owned
+// window is left out of them without being told. For the program the window
+// stays a tool window.
+void mapWithoutOwner(QWidget* window)
+{
+    const auto id = xcb_window_t(window->winId()); // creates the native window
+    QWindow* handle = window->windowHandle();
+    handle->setFlags((handle->flags() & ~Qt::WindowType_Mask) | Qt::Window);
+
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const std::array<xcb_atom_t, 2> states = {atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                              atomNamed(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
+                        atomNamed(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(),
+                        states.data());
+}
 
 } // namespace
 
@@ -84,6 +131,8 @@ bool isClosed(const QWidget* window)
 
 void showInFront(QWidget* window)
 {
+    if (window->windowType() == Qt::Tool && !window->isVisible())
+        mapWithoutOwner(window);
     window->show();
     window->raise();
     window->activateWindow();

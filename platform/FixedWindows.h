@@ -39,7 +39,9 @@ void endWithClose(QWidget* window);
 // True once the window has been closed (it may not be destroyed yet).
 bool isClosed(const QWidget* window);
 
-// Shows a window modelessly and brings it to the front.
+// Shows a window modelessly and brings it to the front. A tool window has no
+// owner: the window manager stacks it as any other, so the editor comes in
+// front of it when clicked, and keeps it out of the task bar.
 void showInFront(QWidget* window);
 
 } // namespace pemo::platform

@@ -35,6 +35,33 @@ window() {
   return 1
 }
 
+# The id of the editor's visible window titled like $1 other than $2, waited
+# for: the window shown after window $2 has gone.
+another_window() {
+  local id
+  for _ in $(seq 1 400); do
+    id="$(find_windows "$1" | grep -vx "$2" | head -n1)" || true
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits until window $1 has the keyboard: the window manager has made it the
+# active window and the X server sends it the keys. A user waits for that
+# before typing; keys typed before it go elsewhere or nowhere, the more so
+# while the window manager is slow.
+focused() {
+  for _ in $(seq 1 400); do
+    if [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+       [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; then
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "window $1 does not get the keyboard"
+}
+
 # Waits until no visible window of the editor is titled like $1.
 gone() {
   for _ in $(seq 1 200); do
@@ -68,8 +95,10 @@ confirm_saved() {
   box="$(window '^velquarro pemo2\.0$')" || fail "no message after the save"
   [ -n "$box" ] || fail "no message after the save"
   wait_for_write "$file" "$before"
+  focused "$box"
   key Return
   gone '^velquarro pemo2\.0$'
+  focused "$main"
 }
 
 # The colour value R + 256·G + 65536·B of pixel (x, 1) of a 24-bit bitmap.
@@ -97,6 +126,7 @@ main="$(window '^VELQUARRO   PEMO2\.0$')" || fail "no editor window"
 [ -n "$main" ] || fail "no editor window"
 sleep 0.5   # the colour-mode check has its first tick
 xdotool windowactivate --sync "$main"
+focused "$main"
 
 # --- type a program: the focus is on line 1 ----------------------------------------------
 key ctrl+a
@@ -131,20 +161,24 @@ cp "$slot1" "$drive/first"
 # --- a new program ------------------------------------------------------------------------
 backtabs 6                # Command6 .. Command1: new
 key space
-window '^新規作成$' >/dev/null || fail "no new-program question"
+question="$(window '^新規作成$')" || fail "no new-program question"
+focused "$question"
 key space                 # "はい" has the focus
 gone '^新規作成$'
 sleep 0.5
-main="$(window '^VELQUARRO   PEMO2\.0$')" || fail "no fresh editor window"
+main="$(another_window '^VELQUARRO   PEMO2\.0$' "$main")" || fail "no fresh editor window"
 xdotool windowactivate --sync "$main"
+focused "$main"
 
 # --- open slot 2: back from line 1 to Command6 --------------------------------------------
 backtabs 3                # Command8, Command7, Command6: open 2
 key space
-window '^確認$' >/dev/null || fail "no open question"
+question="$(window '^確認$')" || fail "no open question"
+focused "$question"
 tabs 1                    # from "いいえ" to "はい"
 key space
 gone '^確認$'
+focused "$main"
 sleep 0.3                 # the opener has its tick
 
 # --- copy the opened line 3 into line 40 and save to slot 1 -------------------------------
@@ -174,11 +208,13 @@ backtabs 1                # from Command2 back to Command1: new
 key space                 # the new-program question stays open
 question="$(window '^新規作成$')" || fail "no new-program question"
 xdotool windowactivate --sync "$main"
+focused "$main"
 key alt+F4                # the window manager closes the editor window
 gone '^VELQUARRO   PEMO2\.0$'
 sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "the program ended while a dialog was open"
 xdotool windowactivate --sync "$question"
+focused "$question"
 key alt+F4
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$pid" 2>/dev/null && fail "the program goes on with no window"

@@ -1,5 +1,7 @@
 #include "tests/support/Screenshots.h"
 
+#include "tests/support/WindowManager.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -11,16 +13,37 @@
 
 namespace pemo::test {
 
+namespace {
+
+// However busy the machine, the window manager shows a window in the end, and
+// a person waits for it: on a loaded machine that can take seconds. A window
+// that never shows still fails well within a test's time.
+constexpr int ShowingTime = 60000;
+
+// True once the window manager has framed the window (it has said how wide
+// the frame is) and the X server has it where and as big as the program has
+// it.
+bool framedWhereTheProgramHasIt(const QWidget* window)
+{
+    const quint64 id = window->winId();
+    return !WindowManager::outerSize(id).isEmpty() &&
+           WindowManager::clientArea(id) ==
+               QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+}
+
+} // namespace
+
 QImage grabOnScreen(QWidget* window)
 {
     window->show();
     window->raise();
     window->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!QTest::qWaitForWindowExposed(window, ShowingTime) ||
+        !QTest::qWaitFor([window] { return framedWhereTheProgramHasIt(window); }, ShowingTime))
         return {};
     // Let the window manager draw the frame and the window paint itself.
     letTheDisplaySettle();
-    const QRect frame = window->frameGeometry();
+    const QRect frame = WindowManager::outerArea(window->winId());
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     return screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
 }
@@ -67,16 +90,21 @@ double shareNotOf(const QImage& image, const QRect& area, QColor colour)
 
 QPoint clientOffset(const QWidget* window)
 {
-    return window->mapToGlobal(QPoint(0, 0)) - window->frameGeometry().topLeft();
+    const QMargins frame = WindowManager::frame(window->winId());
+    return {frame.left(), frame.top()};
 }
 
 int pixelsDiffering(const QImage& shot, QPoint at, const QImage& expected)
 {
+    // A pixel that the shot does not hold is not shown either.
     int differing = 0;
     for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if (QColor(shot.pixel(at + QPoint(x, y))).rgb() != QColor(expected.pixel(x, y)).rgb())
+        for (int x = 0; x < expected.width(); ++x) {
+            const QPoint pixel = at + QPoint(x, y);
+            if (!shot.valid(pixel) ||
+                QColor(shot.pixel(pixel)).rgb() != QColor(expected.pixel(x, y)).rgb())
                 ++differing;
+        }
     return differing;
 }
 

@@ -6,8 +6,9 @@
 
 namespace pemo::test {
 
-// Shows `window`, waits until the display has it, and grabs it from the
-// screen with its frame, as a person would see it.
+// Shows `window`, waits until the display has it, framed by the window
+// manager where the program has it, and grabs it from the screen with its
+// frame, as a person would see it; a null image when it never shows.
 QImage grabOnScreen(QWidget* window);
 
 // Lets the window manager and the windows work for `ms` milliseconds of real
@@ -25,7 +26,7 @@ double shareNotOf(const QImage& image, const QRect& area, QColor colour);
 QPoint clientOffset(const QWidget* window);
 
 // The pixels of `shot` from `at` on that differ from `expected`, which they
-// should show.
+// should show; those that lie outside the shot count as differing.
 int pixelsDiffering(const QImage& shot, QPoint at, const QImage& expected);
 
 // A label as the windows' labels are drawn: the text wrapped within its box

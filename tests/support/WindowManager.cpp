@@ -1,6 +1,8 @@
 #include "tests/support/WindowManager.h"
 
+#include <QHash>
 #include <QProcess>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -39,7 +41,37 @@ quint64 activeWindow()
 
 QList<quint64> stackingOrder()
 {
-    return rootWindows("_NET_CLIENT_LIST_STACKING");
+    // The frame that holds each managed window: its ancestor among the root
+    // window's children.
+    static const QRegularExpression root(QStringLiteral("Root window id: (0x[0-9a-f]+)"));
+    static const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-f]+)"));
+    QHash<quint64, quint64> managedIn;
+    for (quint64 managed : rootWindows("_NET_CLIENT_LIST")) {
+        quint64 window = managed;
+        for (int depth = 0; depth < 8; ++depth) {
+            const QString tree = run("xwininfo", {"-tree", "-id", QString::number(window)});
+            const QRegularExpressionMatch r = root.match(tree);
+            const QRegularExpressionMatch p = parent.match(tree);
+            if (!r.hasMatch() || !p.hasMatch())
+                break;
+            if (p.captured(1) == r.captured(1)) {
+                managedIn.insert(window, managed);
+                break;
+            }
+            window = p.captured(1).toULongLong(nullptr, 16);
+        }
+    }
+    // xwininfo lists the root window's children from the top down.
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "),
+                                          QRegularExpression::MultilineOption);
+    QList<quint64> order;
+    const QString children = run("xwininfo", {"-root", "-children"});
+    for (const QRegularExpressionMatch& match : child.globalMatch(children)) {
+        const quint64 frame = match.captured(1).toULongLong(nullptr, 16);
+        if (managedIn.contains(frame))
+            order.prepend(managedIn.value(frame));
+    }
+    return order;
 }
 
 bool inFront(const QWidget* window)
@@ -62,6 +94,12 @@ QString name(const QWidget* window)
     return quote < 0 ? line : line.mid(quote + 1).chopped(1);
 }
 
+bool outOfTheTaskBar(quint64 window)
+{
+    return run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"})
+        .contains("_NET_WM_STATE_SKIP_TASKBAR");
+}
+
 bool maximised(quint64 window)
 {
     const QString state = run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"});
@@ -71,17 +109,22 @@ bool maximised(quint64 window)
 
 QRect clientArea(quint64 window)
 {
-    // xwininfo's absolute place, not xdotool's: xdotool counts the frame's
-    // offset twice for a window inside a window manager's frame.
+    // xwininfo's absolute place, not xdotool getwindowgeometry's: for a
+    // window inside a window manager's frame, xdotool adds the window's
+    // offset within the frame to its place on the screen a second time.
     const QString answer = run("xwininfo", {"-id", QString::number(window)});
-    const auto field = [&](const char* name) {
+    const auto field = [&](const char* name) -> std::optional<int> {
         const QRegularExpressionMatch m =
             QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)))
                 .match(answer);
-        return m.hasMatch() ? std::optional<int>(m.captured(1).toInt()) : std::nullopt;
+        if (!m.hasMatch())
+            return std::nullopt;
+        return m.captured(1).toInt();
     };
-    const auto x = field("Absolute upper-left X"), y = field("Absolute upper-left Y");
-    const auto width = field("Width"), height = field("Height");
+    const std::optional<int> x = field("Absolute upper-left X");
+    const std::optional<int> y = field("Absolute upper-left Y");
+    const std::optional<int> width = field("Width");
+    const std::optional<int> height = field("Height");
     if (!x || !y || !width || !height)
         return {};
     return {*x, *y, *width, *height};
@@ -114,6 +157,49 @@ QPoint titleBarPoint(quint64 window)
     const QRect client = clientArea(window);
     const QMargins m = frame(window);
     return {client.center().x(), client.top() - qMax(m.top(), 2) / 2};
+}
+
+QRect outerArea(quint64 window)
+{
+    const QRect client = clientArea(window);
+    return client.isEmpty() ? QRect() : client.marginsAdded(frame(window));
+}
+
+quint64 windowAt(QPoint point)
+{
+    const QList<quint64> order = stackingOrder();
+    for (auto id = order.crbegin(); id != order.crend(); ++id)
+        if (outerArea(*id).contains(point))
+            return *id;
+    return 0;
+}
+
+std::optional<QPoint> uncoveredPoint(quint64 window)
+{
+    const QRect client = clientArea(window);
+    if (client.isEmpty())
+        return std::nullopt;
+    QRegion covered;
+    const QList<quint64> order = stackingOrder();
+    for (qsizetype above = order.indexOf(window) + 1; above > 0 && above < order.size(); ++above)
+        covered += outerArea(order.at(above));
+
+    // The buttons of a title bar lie within its last two title-bar heights at
+    // either end, the window menu's among them.
+    const int titleHeight = frame(window).top();
+    const int ends = 2 * titleHeight + 8;
+    const QRect title(client.left() + ends, client.top() - titleHeight, client.width() - 2 * ends,
+                      titleHeight);
+    QRegion free = QRegion(title) - covered;
+    if (free.isEmpty())
+        free = QRegion(client) - covered;
+    if (free.isEmpty())
+        return std::nullopt;
+    QRect widest;
+    for (const QRect& rect : free)
+        if (qint64(rect.width()) * rect.height() > qint64(widest.width()) * widest.height())
+            widest = rect;
+    return widest.center();
 }
 
 SizeHints sizeHints(quint64 window)

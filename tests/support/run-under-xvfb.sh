@@ -32,24 +32,41 @@ display=":$(tr -d '[:space:]' <"$numberfile")"
 
 export DISPLAY="$display"
 for _ in $(seq 1 100); do
-  xdpyinfo >/dev/null 2>&1 && break
+  timeout 3 xdpyinfo >/dev/null 2>&1 && break
   sleep 0.05
 done
 
 # The window manager runs in a process group of its own, so that what it
 # starts ends with it. It is ready once it has said who it is on the root
-# window; a moment more lets it finish taking over the screen.
-set -m
-"$PEMO_WM_SCRIPT" "$wm_name" >/dev/null 2>&1 &
-wm=$!
-set +m
+# window, by a window that is there; a moment more lets it finish taking over
+# the screen. On a loaded machine a window manager now and then fails to open
+# the display it is given and ends at once, though the display is up, or
+# holds the display for minutes while it starts: it is started again then,
+# and a test never runs without one.
+wm_ready() {
+  local check
+  check="$(timeout 3 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+    grep -o '0x[0-9a-f]*' | head -n1)" || true
+  [ -n "$check" ] && timeout 3 xprop -id "$check" >/dev/null 2>&1
+}
 ready=""
-for _ in $(seq 1 100); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    ready=yes
-    break
-  fi
-  sleep 0.1
+for _ in 1 2 3; do
+  set -m
+  "$PEMO_WM_SCRIPT" "$wm_name" >/dev/null 2>&1 &
+  wm=$!
+  set +m
+  for _ in $(seq 1 100); do
+    if wm_ready; then
+      ready=yes
+      break
+    fi
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -z "$ready" ] || break
+  kill -- "-$wm" 2>/dev/null || kill "$wm" 2>/dev/null || true
+  wait "$wm" 2>/dev/null || true
+  wm=""
 done
 [ -n "$ready" ] || { echo "the window manager $wm_name did not start" >&2; exit 1; }
 sleep 0.5

@@ -133,6 +133,7 @@ TEST_F(EditorScreens, ASaveEndsWithTheSavedMessage)
     watch.stop();
 
     ASSERT_EQ(boxes.count, 1) << "one message for one save";
+    ASSERT_FALSE(boxes.shot.isNull()) << "the message shows on the screen";
     saveScreenshot(boxes.shot, "message-saved");
     EXPECT_EQ(boxes.text, QStringLiteral("保存しました。"));
     EXPECT_EQ(boxes.title, QStringLiteral("velquarro pemo2.0"));
