@@ -2,13 +2,12 @@
 
 #include "platform/Timer.h"
 #include "platform/Twips.h"
+#include "platform/X11.h"
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWindow>
 #include <array>
-#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace pemo::platform {
@@ -34,22 +33,6 @@ protected:
     }
 };
 
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const QByteArray& name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // The toolkit shows a tool window on X11 as an owned one: a utility window
 // with the program's window group named as its owner (WM_TRANSIENT_FOR).
 // Window managers keep such a window above the windows it belongs to
@@ -66,13 +49,13 @@ void mapWithoutOwner(QWidget* window)
     QWindow* handle = window->windowHandle();
     handle->setFlags((handle->flags() & ~Qt::WindowType_Mask) | Qt::Window);
 
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11::connection();
     if (!connection)
         return;
-    const std::array<xcb_atom_t, 2> states = {atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                              atomNamed(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const std::array<xcb_atom_t, 2> states = {X11::atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                              X11::atomNamed(connection, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                        atomNamed(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(),
+                        X11::atomNamed(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(),
                         states.data());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/WindowFrame.h"
+#include "platform/X11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -11,24 +12,10 @@ namespace pemo::platform::WindowFrame {
 
 namespace {
 
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // Where the window manager says how wide the frame it has given a window is.
 xcb_atom_t frameExtentsAtom(xcb_connection_t* connection)
 {
-    static const xcb_atom_t atom = [connection] {
-        constexpr char name[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    }();
+    static const xcb_atom_t atom = X11::atomNamed(connection, "_NET_FRAME_EXTENTS");
     return atom;
 }
 
@@ -75,7 +62,7 @@ QMargins of(const QWidget* window)
 
 void follow(QWidget* window, std::function<void()> changed)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11::connection();
     if (!connection)
         return;
     const xcb_atom_t atom = frameExtentsAtom(connection);
