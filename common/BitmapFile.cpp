@@ -1,16 +1,18 @@
 #include "common/BitmapFile.h"
 
+#include "common/FileBytes.h"
 #include "common/ReaderChecks.h"
 
 #include <QBuffer>
 #include <QImageIOHandler>
 #include <QImageReader>
-#include <QtEndian>
 #include <algorithm>
 
 namespace pemo::picture {
 
 namespace {
+
+using namespace fileBytes;
 
 constexpr quint64 FileHeaderBytes = 14;
 constexpr quint32 CoreHeaderBytes = 12; // the old OS/2 header, with 16-bit sizes
@@ -22,20 +24,6 @@ enum Compression : quint32
     RunLength4 = 2,
     BitFields = 3,
 };
-
-quint32 u32(const QByteArray& data, quint64 offset)
-{
-    return qFromLittleEndian<quint32>(data.constData() + offset);
-}
-quint16 u16(const QByteArray& data, quint64 offset)
-{
-    return qFromLittleEndian<quint16>(data.constData() + offset);
-}
-
-FileError damaged(const char16_t* what)
-{
-    return {FileFault::Damaged, QString::fromUtf16(what)};
-}
 
 // A bitmap's headers as Qt's reader takes them, and where it looks for the
 // colour table and the pixels.

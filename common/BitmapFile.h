@@ -16,7 +16,7 @@ namespace pemo::picture {
 // pixel data that is cut short, lies past the end or is pointed at wrongly is
 // refused as damaged, as is a header size that Qt would read in another
 // layout than the one it names. Run-length coded bitmaps (RLE8, RLE4) are
-// decoded here; a stream cut before its end of bitmap is damaged. Icons,
+// decoded here; a stream cut before its last pixel is damaged. Icons,
 // cursors and GIFs are checked before Qt reads them (ReaderChecks.h).
 FileError decodePicture(QByteArray bytes, QImage& image);
 

@@ -1,29 +1,14 @@
 #include "common/ReaderChecks.h"
 
-#include <QtEndian>
+#include "common/FileBytes.h"
+
 #include <algorithm>
 
 namespace pemo::picture {
 
 namespace {
 
-quint32 u32(const QByteArray& data, quint64 offset)
-{
-    return qFromLittleEndian<quint32>(data.constData() + offset);
-}
-quint16 u16(const QByteArray& data, quint64 offset)
-{
-    return qFromLittleEndian<quint16>(data.constData() + offset);
-}
-uchar u8(const QByteArray& data, quint64 offset)
-{
-    return uchar(data[qsizetype(offset)]);
-}
-
-FileError damaged(const char16_t* what)
-{
-    return {FileFault::Damaged, QString::fromUtf16(what)};
-}
+using namespace fileBytes;
 
 constexpr quint64 IconDirectoryBytes = 6;
 constexpr quint64 IconEntryBytes = 16;

@@ -52,11 +52,12 @@ void mapWithoutOwner(QWidget* window)
     xcb_connection_t* connection = X11::connection();
     if (!connection)
         return;
-    const std::array<xcb_atom_t, 2> states = {X11::atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                              X11::atomNamed(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const std::array<xcb_atom_t, 2> states = {
+        X11::atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+        X11::atomNamed(connection, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                        X11::atomNamed(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, states.size(),
-                        states.data());
+                        X11::atomNamed(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        states.size(), states.data());
 }
 
 } // namespace

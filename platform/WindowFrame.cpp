@@ -1,4 +1,5 @@
 #include "platform/WindowFrame.h"
+
 #include "platform/X11.h"
 
 #include <QAbstractNativeEventFilter>

@@ -1,10 +1,10 @@
 #include "tests/execution/ExecutionFixture.h"
+#include "tests/support/RealPrograms.h"
 #include "tests/support/Screenshots.h"
 #include "tests/support/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QTest>
@@ -42,14 +42,6 @@ TEST_F(ExecutionScreens, DesignStateAndAfterACharacterAButtonAndAPicture)
 
 namespace {
 
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(10000)) << qPrintable(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 const std::vector<const char*> Loops(40, "36"); // no code, above 35: on to the next line
 const std::vector<const char*> Halts{"0"};
 
@@ -86,7 +78,7 @@ void dragToResize(const QWidget& window)
     const QStringList move =
         QStringLiteral("sleep 0.1 mousemove_relative --sync 30 20").split(u' ');
     steps << move << move << QStringLiteral("sleep 0.1 mouseup 1").split(u' ');
-    runTool("xdotool", steps);
+    xdotool(steps);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "tests/support/UserInput.h"
 
+#include "tests/support/RealPrograms.h"
 #include "tests/support/WindowManager.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -17,13 +17,6 @@
 namespace pemo::test::UserInput {
 
 namespace {
-
-void xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished();
-}
 
 // True when no other client holds the pointer: a window manager takes it
 // while it tells a click on a title bar from a double click or a drag, and

@@ -130,26 +130,36 @@ QRect clientArea(quint64 window)
     return {*x, *y, *width, *height};
 }
 
-QMargins frame(quint64 window)
+namespace {
+
+// The frame the window manager has told for the window (_NET_FRAME_EXTENTS);
+// none before it has told one.
+std::optional<QMargins> toldFrame(quint64 window)
 {
     static const QRegularExpression extents(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
     const QRegularExpressionMatch m =
         extents.match(run("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"}));
     if (!m.hasMatch())
-        return {};
+        return std::nullopt;
     // left, right, top, bottom
-    return {m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
-            m.captured(4).toInt()};
+    return QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
+                    m.captured(4).toInt());
+}
+
+} // namespace
+
+QMargins frame(quint64 window)
+{
+    return toldFrame(window).value_or(QMargins());
 }
 
 QSize outerSize(quint64 window)
 {
     const QRect client = clientArea(window);
-    const QString told = run("xprop", {"-id", QString::number(window), "_NET_FRAME_EXTENTS"});
-    if (client.isEmpty() || !told.contains('='))
+    const std::optional<QMargins> told = toldFrame(window);
+    if (client.isEmpty() || !told)
         return {};
-    const QMargins m = frame(window);
-    return client.size().grownBy(m);
+    return client.size().grownBy(*told);
 }
 
 QPoint titleBarPoint(quint64 window)
@@ -229,8 +239,8 @@ SizeHints sizeHints(quint64 window)
 void restoreAsAUser(quint64 window)
 {
     if (qgetenv("PEMO_WM") == "fluxbox") {
-        run("wmctrl", {"-i", "-r", QString::number(window), "-b",
-                       "remove,maximized_vert,maximized_horz"});
+        run("wmctrl",
+            {"-i", "-r", QString::number(window), "-b", "remove,maximized_vert,maximized_horz"});
         return;
     }
     const QPoint title = titleBarPoint(window);
